@@ -60,10 +60,12 @@ double Mitte(const DepthText& t) { return t.wanted + t.height / 2; }
 // after a text of its own line in the column that comes before it (the lower value of a step
 // whose upper one is there): beside it where the column beside is read after the column, else
 // below it. (A text of the column that comes after one beside and stands above it goes beside
-// itself: see Place_Along_Depth.)
+// itself: see Place_Along_Depth.) Nor does it stand level with a line of another depth (`linien`,
+// the room's `level` with them): a text beside there reads as that line's value.
 template <class Rang, class Selbe>
 void Apart_Setzen(const std::vector<DepthText>& texts, const std::vector<std::size_t>& daneben,
-                  std::vector<double>& tops, const DepthRoom& room, const Rang& rang, const Selbe& selbe_linie) {
+                  std::vector<double>& tops, const DepthRoom& room, const std::vector<double>& linien,
+                  const Rang& rang, const Selbe& selbe_linie) {
   constexpr double Ohne = 1e300;
   std::vector<std::size_t> spalte;
   for (std::size_t i = 0; i < texts.size(); ++i)
@@ -83,6 +85,11 @@ void Apart_Setzen(const std::vector<DepthText>& texts, const std::vector<std::si
         verboten.push_back({-Ohne, room.beside_after ? m.top : m.top + m.height + room.gap});
       }
     }
+    auto andere = [&](double z) { return std::isnan(s.line) || std::fabs(z - s.line) > 1e-9 * (1 + std::fabs(z)); };
+    for (double z : linien)
+      if (andere(z)) verboten.push_back({z - h, z});
+    for (const DepthLevel& l : room.level)
+      if (andere(l.line)) verboten.push_back({l.top - h, l.bottom});
     std::sort(verboten.begin(), verboten.end());
     // Merged where they overlap: the places between them are free.
     std::vector<std::pair<double, double>> teile;
@@ -123,6 +130,9 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
   std::vector<DepthSpan> teile(spans);
   std::sort(teile.begin(), teile.end(), [](const DepthSpan& a, const DepthSpan& b) { return a.top < b.top; });
   std::vector<DepthSpan> belegt;
+  std::vector<double> linien;  // the lines among the spans
+  for (const DepthSpan& s : teile)
+    if (s.top == s.bottom) linien.push_back(s.top);
   for (const DepthSpan& s : teile) {
     if (!belegt.empty() && s.top <= belegt.back().bottom)
       belegt.back().bottom = std::max(belegt.back().bottom, s.bottom);
@@ -163,6 +173,33 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
     strecke[i] = std::max(bisher, strecke_von(texts[i]));
     bisher = strecke[i];
   }
+  // Two lines closer than a text is high leave no room between them: a text there of the upper
+  // one stands over that line instead, one of the lower one under its line (each text on the side
+  // of its own line away from the other, where the stretch there can hold a text at all), so that
+  // a reader tells the two depths' texts apart by their sides.
+  std::vector<char> gewendet(texts.size(), 0);  // (turned to their line's other side so)
+  if (room.turn) {
+    const double h = std::accumulate(texts.begin(), texts.end(), 1e300,
+                                     [](double a, const DepthText& t) { return std::min(a, t.height); });
+    // (the lines around stretch s closer than a text is high)
+    auto eng = [&](std::size_t s) { return strecken[s].unten - strecken[s].oben + 2 * room.clear < h - 1e-12; };
+    for (std::size_t i : folge) {
+      const std::size_t s = strecke[i];
+      DepthText& t = texts[i];
+      if (std::isnan(t.line) || s == 0 || s >= belegt.size() || !eng(s)) continue;
+      const bool obere = t.line >= belegt[s - 1].top && t.line <= belegt[s - 1].bottom;
+      const bool untere = t.line >= belegt[s].top && t.line <= belegt[s].bottom;
+      if (obere && !eng(s - 1)) {
+        strecke[i] = s - 1;
+        t.wanted = std::min(t.wanted, belegt[s - 1].top - room.clear - t.height);
+        gewendet[i] = 1;
+      } else if (untere && !obere && s + 1 < strecken.size() && !eng(s + 1)) {
+        strecke[i] = s + 1;
+        t.wanted = std::max(t.wanted, belegt[s].bottom + room.clear);
+        gewendet[i] = 1;
+      }
+    }
+  }
   std::vector<std::size_t> daneben;
   std::vector<std::size_t> uebertrag;  // texts turned to the other side of their line
   for (std::size_t s = 0; s < strecken.size(); ++s) {
@@ -184,7 +221,8 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
     const std::size_t beiseite_ab = daneben.size();
     for (std::size_t j = passt; j < hier.size(); ++j) {
       DepthText& t = texts[hier[j]];
-      const bool unten_frei = room.turn && s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
+      const bool unten_frei = room.turn && !gewendet[hier[j]] && s + 1 < strecken.size() && !std::isnan(t.line) &&
+                              t.wanted < t.line &&
                               t.line >= belegt[s].top && t.line <= belegt[s].bottom &&
                               std::none_of(folge.begin(), folge.end(), [&](std::size_t i) {
                                 return strecke[i] == s + 1 && texts[i].line == t.line;
@@ -240,7 +278,7 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
   for (;;) {
     std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) { return rang(a) < rang(b); });
     std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
-    if (room.apart > 0) Apart_Setzen(texts, daneben, tops, room, rang, selbe_linie);
+    if (room.apart > 0) Apart_Setzen(texts, daneben, tops, room, linien, rang, selbe_linie);
     for (std::size_t j = 0; j < daneben.size(); ++j) {
       DepthText& t = texts[daneben[j]];
       t.top = tops[j];

@@ -16,7 +16,9 @@
 //    another line in the column (level with it, the two would read as one row), and two texts of
 //    one line, one in each column, read in their order (the upper one above the lower, or level
 //    with it on the side read first): the text beside moves to the nearest place that keeps
-//    this, or the text in the column goes beside as well, after it.
+//    this, or the text in the column goes beside as well, after it; nor does it stand level
+//    with a line of another depth (a line among the spans) nor with a stretch of `level` of
+//    another depth.
 // Moving least: the order-preserving least-squares layout. Texts that collide are pooled, each
 // pool centred on the mean of its texts' own places, pools merged backwards until none
 // collides, then the whole kept inside its stretch.
@@ -40,6 +42,13 @@ struct DepthSpan {
   double top = 0, bottom = 0;
 };
 
+// A stretch beside the lines that a text beside stands level with none of (a part of a level
+// mark), and the depth of the line it belongs to (a text of that line's depth may).
+struct DepthLevel {
+  double top = 0, bottom = 0;
+  double line = 0;
+};
+
 struct DepthRoom {
   double top = 0, bottom = 0;  // where texts may stand at all
   double gap = 0;              // between two texts
@@ -48,6 +57,10 @@ struct DepthRoom {
   bool turn = true;            // a text may stand below its line where nothing else does
   double apart = 0;            // between a text beside and one of another line in the column (0: no rule)
   bool beside_after = true;    // the column beside is read after the column (it stands right of it)
+  // Where the room asks for it (`apart`): stretches beside the lines among the spans that a text
+  // beside stands level with none of but those of its own line's depth (level marks: their
+  // triangles and the depths they write).
+  std::vector<DepthLevel> level = {};
 };
 
 // Places the texts, given in their order down the axis (the order kept), clear of the spans.

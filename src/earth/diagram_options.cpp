@@ -33,5 +33,6 @@ ErddruckGrafikOptionen* Init_ErddruckGrafikOptionen(ErddruckGrafikOptionen* o) {
   std::strcpy(o->einheit, "m");
   o->nachkommastellen = 2;
   o->z_nach_unten = 2;
+  o->werte_tabelle = 0;
   return o;
 }

@@ -26,6 +26,7 @@ struct ErddruckGrafikOptionen {
   char einheit[20];                // unit text of level marks
   int32_t nachkommastellen;        // decimals of level marks
   int32_t z_nach_unten;            // 2: depth axis points down
+  int32_t werte_tabelle;           // non-zero: a table of the figures' values follows the diagram
 };
 
 // Fills the record with the defaults and returns it.

@@ -25,6 +25,7 @@ struct Figurtext {
   double x = 0, z = 0;                     // its anchor point
   int senkrecht = 0, waagrecht = 0;        // value labels: the anchors of the rotated text
   bool beiseite = false;                   // a value label in the column beside the label column
+  bool fuehrer = false;                    // a value label tied to its line by a leader
   double linie = std::numeric_limits<double>::quiet_NaN();  // a value label: the depth of its own line
                                                             // (NaN: a text of no line)
   double x_min = 0, x_max = 0;             // the room it takes across ...
@@ -64,6 +65,13 @@ struct Figurlayout {
   double ueberlauf = 0;
   // The depth of the lowest edge of its value labels (NaN: none).
   double tiefster = std::numeric_limits<double>::quiet_NaN();
+  // Values it must write left out: where lines lie too close for each value to stand at its own
+  // and a reader to follow each leader there, it writes fewer (the diagram says that the table
+  // has them).
+  bool ausgelassen = false;
+  // Values it writes that a reader cannot follow to their lines all the same (a head's and a foot's
+  // among lines that crowd, a value whose line no other crowds): the figure needs more height.
+  bool unlesbar = false;
 };
 
 // The drawing pass: the steps of the record into the current report drawing, in their order.

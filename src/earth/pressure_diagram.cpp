@@ -130,6 +130,32 @@ std::vector<double> Faktoren_Bestimmen(const ErddruckGrafikOptionen& o, int n, c
 // Room (cm) between a value label and the figure or axis beside its column.
 constexpr double Beschriftung_Luft = 0.08;
 
+// Level marks' parts, in cm on paper up the page from a mark's line (size 0.6).
+constexpr double Marke_Groesse = 0.6;
+constexpr double Marke_Dreieck = Level_Mark_Triangle_Top * Marke_Groesse;
+constexpr double Marke_Versalien = Level_Mark_Text_Height * Marke_Groesse;
+constexpr double Marke_Balken = Level_Mark_Bars_Below * Marke_Groesse;
+constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
+constexpr double Marke_Luft = 0.05 * Marke_Groesse;
+// The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
+constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
+// The margin left of the marks' column that holds a triangle's half base (0.16 of the size either
+// side of its point) and its line (cm), and the depth's text that begins before the point: the
+// left margin of a diagram with level marks is never less, however far text and gaps shrink (the
+// marks keep their size), so that the marks stay inside the frame.
+constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
+
+// Whether the diagram draws figures of earth or water pressure (not the signed figures of results
+// over the depth): its figures' values may leave it no place but a taller one.
+bool Erde(int n, const ErddruckAnteil* anteile) {
+  return n > 0 && anteile && anteile[0].stil != 0 && anteile[0].stil != 3 && anteile[0].stil != 5;
+}
+
+// The parts of the diagram's level marks where the marks' layout sets them at the vertical scale
+// `m` (metres a cm), in depths, each with its mark's depth (none without a profile): see 9.
+std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
+                                     const ErddruckAnteil* anteile, double m);
+
 // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
 struct Ausdehnung {
   std::vector<double> minimum, maximum;  // by half, as the factors
@@ -148,6 +174,9 @@ struct Ausdehnung {
   // cm the frame grows under the foot: where the figures' values run past their room under it
   // even at the tallest scale, the frame ends under their lowest edge
   double zuwachs = 0;
+  bool mindest = false;      // a figure marks a band with the minimum letter (its caption under the frame)
+  bool ausgelassen = false;  // a figure leaves values out (the diagram says so under the frame)
+  bool unlesbar = false;     // a figure writes values a reader cannot follow to their lines
   int P = 0, A = 0;                      // halves drawn, passive and active
   double S = 0;                          // sum of the widths of the halves
   int ergebnis = 0;                      // 1: a fixed scale does not fit
@@ -181,7 +210,7 @@ double Vertikalmassstab(const ErddruckGrafikOptionen& o) {
 }
 
 Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                             const std::vector<double>& faktor) {
+                             const std::vector<double>& faktor, const Bodenprofil* profil) {
   const std::size_t N = std::size_t(n);
   Ausdehnung x;
   x.minimum.assign(2 * N, 0.0);
@@ -210,6 +239,7 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
   // the scales the diagram takes without them (an automatic horizontal scale as if nothing
   // shrinks).
   const double m = 1 / Vertikalmassstab(o), t = o.texthoehe * m;
+  const std::vector<DepthLevel> marken = Marken_Teile(o, profil, n, anteile, m);
   double massstab_e = o.massstab_e;
   if (massstab_e <= 0) {
     const double V = o.breite - Beschriftungsspalten(o, x, N) - (o.rand_links + o.rand_rechts) - (x.P + x.A - 1) * o.abstand;
@@ -226,8 +256,11 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
       const double c = Beschriftungsspalte(o, x, h) * u;
       const Figurlayout bild = Erddruck_Figur_Auslegen(&a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h],
                                                        seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen,
-                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false);
+                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false, marken);
       x.seitenspalte[h] = bild.seitenspalte;
+      x.mindest = x.mindest || bild.mindest_markiert;
+      x.ausgelassen = x.ausgelassen || bild.ausgelassen;
+      x.unlesbar = x.unlesbar || bild.unlesbar;
       x.ueberlauf = std::max(x.ueberlauf, bild.ueberlauf);
       if (!std::isnan(bild.tiefster))
         x.tiefster = std::isnan(x.tiefster) ? bild.tiefster : std::max(x.tiefster, bild.tiefster);
@@ -260,11 +293,17 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
 // by the part of the window's height the values run past it, at least a twentieth, as long as
 // that brings them nearer to fitting (values crowded at one depth fit at no scale), up to
 // Hoehe_Wachsen_Bis times the scale asked for. The scale that fits them best, the smallest of
-// those alike, is taken (into the options), `x` measured at it.
+// those alike, is taken (into the options), `x` measured at it; where a figure of earth or water
+// pressure leaves values out there or writes one a reader cannot follow (Figurlayout::ausgelassen,
+// unlesbar), the first larger one at which none does, the window no taller than
+// Hoehe_Passend_Bis.
 constexpr double Hoehe_Wachsen_Bis = 4.0;
+// cm: the window's height up to which the steps go on for a scale that fits the values (a taller
+// diagram than half a page's text area writes fewer values instead).
+constexpr double Hoehe_Passend_Bis = 12.0;
 
 void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                   const std::vector<double>& faktor, Ausdehnung& x) {
+                   const std::vector<double>& faktor, const Bodenprofil* profil, Ausdehnung& x) {
   const double anfang = Vertikalmassstab(o), gegeben = o.massstab_z, tiefe = std::fabs(o.z_unten - o.z_oben);
   if (x.ueberlauf <= 1e-9 || tiefe <= 0.01) return;
   double massstab_z = anfang, bester = anfang;
@@ -274,13 +313,30 @@ void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* antei
     const double hoehe = tiefe * massstab_z;
     massstab_z = std::min(Hoehe_Wachsen_Bis * anfang, massstab_z * (1 + std::max(0.05, x.ueberlauf / hoehe)));
     o.massstab_z = massstab_z;
-    x = Ausdehnung_Messen(o, n, anteile, faktor);
+    x = Ausdehnung_Messen(o, n, anteile, faktor, profil);
     if (x.ueberlauf < 0.9 * beste.ueberlauf - 1e-9) {
       beste = x;
       bester = massstab_z;
       vergeblich = 0;
     } else {
       ++vergeblich;
+    }
+  }
+  // Where a figure of earth or water pressure then leaves values out, or writes one a reader cannot
+  // follow, the steps go on while the window is no taller than Hoehe_Passend_Bis, to the first
+  // scale at which none does. (The signed figures of results over the depth keep the scale found.)
+  const bool erde = Erde(n, anteile);
+  if (erde && (beste.ausgelassen || beste.unlesbar)) {
+    Ausdehnung y = x;
+    for (double m_z = massstab_z; m_z < Hoehe_Wachsen_Bis * anfang && tiefe * m_z < Hoehe_Passend_Bis;) {
+      m_z = std::min(Hoehe_Wachsen_Bis * anfang, m_z * (1 + std::max(0.05, y.ueberlauf / (tiefe * m_z))));
+      o.massstab_z = m_z;
+      y = Ausdehnung_Messen(o, n, anteile, faktor, profil);
+      if (!y.ausgelassen && !y.unlesbar && tiefe * m_z <= Hoehe_Passend_Bis) {
+        beste = y;
+        bester = m_z;
+        break;
+      }
     }
   }
   // (the options as they came where growing did not help)
@@ -294,6 +350,18 @@ double Rahmen_Zuwachs(const ErddruckGrafikOptionen& o, const Ausdehnung& x) {
   if (std::isnan(x.tiefster)) return 0.0;
   const double m = 1 / Vertikalmassstab(o), unter = (x.tiefster - std::max(o.z_oben, o.z_unten)) / m;
   return std::max(0.0, unter - (o.texthoehe + 1.0 / 15));
+}
+
+// The cm the frame grows under the foot for a second line of captions: the minimum letter's and
+// the line that says a figure leaves values out, one under the other.
+double Unterschrift_Zuwachs(const ErddruckGrafikOptionen& o, const Ausdehnung& x) {
+  return x.mindest && x.ausgelassen ? o.texthoehe + 2.0 / 15 : 0.0;
+}
+
+// What the diagram writes under its frame where a figure leaves values out: that the table after
+// it holds them, or without one that not every value is written.
+const char* Werte_Ausgelassen_Text(const ErddruckGrafikOptionen& o) {
+  return o.werte_tabelle ? "weitere Werte in der Tabelle" : "nicht alle Werte angeschrieben";
 }
 
 // 4. Horizontal scale: shrink text and gaps (in the options), then add rows, until the figures
@@ -370,13 +438,13 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
   }
   double y1, y2;
   if (o.z_nach_unten == 2) {
-    y1 = o.z_unten + (o.rand_unten + 0.5 + x.zuwachs) * m;
+    y1 = o.z_unten + (o.rand_unten + 0.5 + x.zuwachs + Unterschrift_Zuwachs(o, x)) * m;
     y2 = o.z_oben - o.rand_oben * m;
     *h = o.z_oben;
     *d = 1;
   } else {
     y1 = o.z_oben - (o.rand_unten + 0.5) * m;
-    y2 = o.z_unten + (o.rand_oben + x.zuwachs) * m;
+    y2 = o.z_unten + (o.rand_oben + x.zuwachs + Unterschrift_Zuwachs(o, x)) * m;
     *h = o.z_unten;
     *d = -1;
   }
@@ -388,8 +456,10 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
 }
 
 // 8. Components: symbols and indices at the head of each half, the figures, the axis.
-void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                      const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h) {
+bool Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
+                      const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h,
+                      const std::vector<DepthLevel>& marken) {
+  bool ausgelassen = false;
   const double u = w.u, m = w.m;
   double x = o.anordnung_proportional ? 0 : o.x_erste_achse * u;
   for (std::size_t k = 0; k < std::size_t(n); ++k) {
@@ -416,10 +486,17 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
       Draw_Text_Aligned_Fmt(x + l_a + a_max, kopf, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
     Stiftklasse(1);
     Farbnummer(4);
-    if (hat_p)
-      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, l_p, w.t, u, m, o);
-    if (hat_a)
-      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, l_a, w.t, u, m, o);
+    // (each figure laid out once and drawn from its layout)
+    for (const Figurlayout& bild :
+         {hat_p ? Erddruck_Figur_Auslegen(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, l_p,
+                                          w.t, u, m, o, true, marken)
+                : Figurlayout{},
+          hat_a ? Erddruck_Figur_Auslegen(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, l_a,
+                                          w.t, u, m, o, true, marken)
+                : Figurlayout{}}) {
+      Figurlayout_Zeichnen(bild);
+      ausgelassen = ausgelassen || bild.ausgelassen;
+    }
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Stiftklasse(3);
     Draw_Line(x, o.z_oben, x, o.z_unten);
@@ -431,6 +508,7 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
       x += o.achsabstand * u;
     }
   }
+  return ausgelassen;
 }
 
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
@@ -459,20 +537,6 @@ struct Hoehenmarken {
   double seitenspalte = 0;  // cm left of the marks' column for the texts set beside it
 };
 
-// Level marks' parts, in cm on paper up the page from a mark's line (size 0.6).
-constexpr double Marke_Groesse = 0.6;
-constexpr double Marke_Dreieck = Level_Mark_Triangle_Top * Marke_Groesse;
-constexpr double Marke_Versalien = Level_Mark_Text_Height * Marke_Groesse;
-constexpr double Marke_Balken = Level_Mark_Bars_Below * Marke_Groesse;
-constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
-constexpr double Marke_Luft = 0.05 * Marke_Groesse;
-// The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
-constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
-// The margin left of the marks' column that holds a triangle's half base (0.16 of the size either
-// side of its point) and its line (cm), and the depth's text that begins before the point: the
-// left margin of a diagram with level marks is never less, however far text and gaps shrink (the
-// marks keep their size), so that the marks stay inside the frame.
-constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
 
 // The marks' texts in the column left of the marks (`links`, in the order of their depths), each
 // at the free place nearest its own (its middle on its line), below the text before it and a text
@@ -516,6 +580,32 @@ void Spalte_Links_Setzen(const std::vector<Hoehenmarke*>& links, const std::vect
   }
 }
 
+// The levels the diagram marks, in this order: the profile's top (where the window begins at it or
+// under it), the window's top, the layers' boundaries within the window, its foot, and the ground
+// water's table within it for the figures of earth and water pressure (not the signed ones).
+struct Markenniveau {
+  double z;
+  bool wasser;
+};
+
+std::vector<Markenniveau> Markenniveaus(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, int stil) {
+  std::vector<Markenniveau> aus;
+  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
+  auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
+  if (r5(profil.z_oben - o.z_oben) >= 0) aus.push_back({profil.z_oben, false});
+  aus.push_back({o.z_oben, false});
+  double z = profil.z_oben;
+  for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
+    z += profil.schichten[i].dicke;
+    if (innen(z)) aus.push_back({z, false});
+  }
+  aus.push_back({o.z_unten, false});
+  const bool vorzeichen = stil == 0 || stil == 3 || stil == 5;
+  if (!vorzeichen && innen(profil.wasserstand)) aus.push_back({profil.wasserstand, true});
+  return aus;
+}
+
+
 Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
   Hoehenmarken h;
   std::vector<Hoehenmarke>& marken = h.marken;
@@ -534,17 +624,7 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
                   o.einheit);
     marken.push_back(k);
   };
-  auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
-  if (r5(profil.z_oben - o.z_oben) >= 0) neu(profil.z_oben, false);
-  neu(o.z_oben, false);
-  double z = profil.z_oben;
-  for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
-    z += profil.schichten[i].dicke;
-    if (innen(z)) neu(z, false);
-  }
-  neu(o.z_unten, false);
-  const bool vorzeichen = stil == 0 || stil == 3 || stil == 5;
-  if (!vorzeichen && innen(profil.wasserstand)) neu(profil.wasserstand, true);
+  for (const Markenniveau& k : Markenniveaus(o, profil, stil)) neu(k.z, k.wasser);
   for (Hoehenmarke& k : marken)
     if (k.wasser)
       for (const Hoehenmarke& g : marken)
@@ -677,6 +757,33 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   return h;
 }
 
+// The parts of the marks laid out (`h`, at `m` metres a cm) that a value beside a figure's label
+// column stands level with none of, but those of its own depth (across the page it reads as that
+// mark's depth): each mark's triangle (with the water mark's bars under its line) and, where
+// `texte`, the depth it writes, where the layout sets it (over its triangle or in the column left
+// of the marks), in depths. (The figures of earth and water pressure keep clear of the depths
+// written, their diagram growing where they find no place; the signed figures of results, which
+// keep the scale found, of the triangles alone.)
+std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double m, bool texte) {
+  const double zm = o.z_nach_unten == 2 ? m : -m;  // depth per cm down the page
+  std::vector<DepthLevel> aus;
+  auto teil = [&](double oben, double unten, double z) {  // (cm down the page)
+    aus.push_back({std::min(oben * zm, unten * zm), std::max(oben * zm, unten * zm), z});
+  };
+  for (const Hoehenmarke& k : h.marken) {
+    const double y = k.z / zm;
+    if (k.dreieck) teil(y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0), k.z);
+    if (texte && !k.ohne_text) teil(k.platz.top, k.platz.top + k.platz.height, k.z);
+  }
+  return aus;
+}
+
+std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
+                                     const ErddruckAnteil* anteile, double m) {
+  if (!profil || n < 1 || !anteile) return {};
+  return Marken_Teile(Hoehenmarken_Setzen(o, *profil, m, anteile[0].stil), o, m, Erde(n, anteile));
+}
+
 void Hoehenmarken_Zeichnen(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double c, double u, double m) {
   Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
@@ -722,8 +829,8 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   Mindesterddruck_Markiert = 0;
 
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);  // 2.
-  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);              // 3.
-  Hoehe_Wachsen(o, n, anteile, faktor, x);                              // (5.)
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, profil);  // 3.
+  Hoehe_Wachsen(o, n, anteile, faktor, profil, x);                  // (5.)
   x.zuwachs = Rahmen_Zuwachs(o, x);
   // (the level marks laid out first: a column beside them takes room across)
   const double massstab_z = Vertikalmassstab(o);  // 5.
@@ -753,25 +860,33 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
 
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
-  Anteile_Zeichnen(o, n, anteile, faktor, x, w, h);                // 8.
+  const bool ausgelassen =
+      Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, profil ? Marken_Teile(marken, o, w.m, Erde(n, anteile)) : std::vector<DepthLevel>{});  // 8.
   if (profil) Hoehenmarken_Zeichnen(marken, o, w.c, w.u, w.m);  // 9.
 
   // 10. Caption of the minimum-pressure mark, under the room the figures' values may take below
   // the foot (a text's height and a fifteenth of a centimetre), a fifteenth of a centimetre
-  // under it.
+  // under it; under it, or there, where a figure leaves values out, the line that says so.
   const bool unterschrift = Mindesterddruck_Markiert != 0;
+  const double k = w.m / 15;
+  double zeile = o.z_unten + 2 * (w.t + k) + x.zuwachs * w.m;
   if (unterschrift) {
     char text[99];
     Format_Text_N(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp, Mindesterddruck_Zeichen);
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Farbnummer(3);
-    const double k = w.m / 15;
-    Draw_Text_Aligned_Fmt(0, o.z_unten + 2 * (w.t + k) + x.zuwachs * w.m, 2, 3, "%s", text);
+    Draw_Text_Aligned_Fmt(0, zeile, 2, 3, "%s", text);
+    zeile += w.t + 2 * k;
+  }
+  if (ausgelassen) {
+    Set_Plot_Colour_Packed(Black_Plot_Colour());
+    Farbnummer(3);
+    Draw_Text_Aligned_Fmt(0, zeile, 2, 3, "%s", Werte_Ausgelassen_Text(o));
   }
 
   // 11.
   Print_If_Open(Plot_Stream, " -1\n");
-  ZEV_setYPositionCM(stream, 1, unterschrift ? -0.2f : -0.5f);
+  ZEV_setYPositionCM(stream, 1, unterschrift || ausgelassen ? -0.2f : -0.5f);
   return ergebnis;
 }
 
@@ -786,15 +901,16 @@ double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& o) {
   return std::max(tiefe, 0.0) * massstab_z + o.rand_unten + 0.5 + o.rand_oben;
 }
 
-ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen o, int n,
-                                                 const ErddruckAnteil* anteile) {
+ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen o, int n, const ErddruckAnteil* anteile,
+                                                 const Bodenprofil* profil) {
   if (n < 1 || !anteile) return o;
   const int32_t umbruch = Grafik_Umbruch_Index;  // (what the layout of a drawing found stays)
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);
   const double massstab_z = o.massstab_z;
-  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);
-  Hoehe_Wachsen(o, n, anteile, faktor, x);
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, profil);
+  Hoehe_Wachsen(o, n, anteile, faktor, profil, x);
   Grafik_Umbruch_Index = umbruch;
+  o.rand_unten += Unterschrift_Zuwachs(o, x);
   if (x.ueberlauf <= 1e-9 && o.massstab_z == massstab_z) return o;
   o.rand_unten += Rahmen_Zuwachs(o, x);
   return o;

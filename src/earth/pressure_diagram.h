@@ -44,7 +44,7 @@ double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& optionen);
 // growth in the allowance below it, so that Erddruck_Grafik_Hoehe of them gives the height it
 // takes. Otherwise the options as they are. Nothing is written.
 ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen optionen, int n,
-                                                 const ErddruckAnteil* anteile);
+                                                 const ErddruckAnteil* anteile, const Bodenprofil* profil = nullptr);
 
 // The legend of the components' halves (seite 1 loading, 0 passive): symbol with its index as
 // subscript and the half's title, for every shown component.

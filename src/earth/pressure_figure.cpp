@@ -189,26 +189,44 @@ class Figur {
   // The walk down the bands: the figure's parts, lines and marks recorded, its value labels asked
   // for.
   void Auslegen(int n, const ErddruckBand* baender);
+  void Marken_Teile(const std::vector<DepthLevel>& teile) { marken_teile_ = teile; }
 
   // The value labels asked for by the walk down the bands, laid out along the depth axis
   // (depth_placement.h) and recorded, with their leaders: each beside its own line where there
   // is room, else moved the least, or in the column beside the label column; and the width of
   // that column.
   void Beschriftungen_Auslegen() const;
-  std::vector<DepthText> Platzieren() const;
+  // The labels placed: of the labels asked for those not left out (`weg`, by their index in
+  // marken_), in their order, each with the index of its label.
+  struct Platzierung {
+    std::vector<DepthText> texte;
+    std::vector<std::size_t> marke;
+  };
+  Platzierung Platzieren(const std::vector<char>& weg) const;
+  // The texts placed (by their place in `p`) that a reader cannot follow to their own lines, each
+  // with how far (cm) it is from being followed: a text farther from its line than a leader
+  // reaches, or of another depth than the foot's under the foot's line; two leaders of different
+  // depths that run together (closer than Fuehrer_Abstand anywhere, unless the upper one leaves
+  // its line upwards and the lower one downwards); a text in the column beside level with a line
+  // or a level mark of another depth.
+  std::vector<std::pair<std::size_t, double>> Unlesbar(const Platzierung& p) const;
+  // Whether the label (its index in marken_) stands among lines too close to write each value at
+  // its own: its line nearer than a label's room (its height and k on either side) to the line
+  // of a value of another depth that must be written.
+  bool Gedraengt(std::size_t i) const;
   // The room of the figure's value labels along the depth.
   DepthRoom Raum() const;
   // How far the labels placed run past that room (cm, 0: none; see Figurlayout::ueberlauf), and
   // the depth of their lowest edge, into the layout.
-  void Ueberlauf_Messen(const std::vector<DepthText>& texte) const;
+  void Ueberlauf_Messen(const Platzierung& p) const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
     const double h = Unten() ? o_.z_oben : o_.z_unten, th = std::fabs(t_);
     if (t_ >= 0)
-      marken_.push_back({h - th, h + th / 2, std::string(), true});
+      marken_.push_back({h - th, h + th / 2, std::string()});
     else
-      marken_.push_back({h - th / 2, h + th, std::string(), true});
+      marken_.push_back({h - th / 2, h + th, std::string()});
   }
 
  private:
@@ -252,6 +270,10 @@ class Figur {
   }
   bool Beschriftung(double z, int typ, const std::string& text, double linie = std::nan(""),
                     double anker = std::nan(""), bool fuss = false) const;
+  // A value that must be written at z (its line `linie`; typ as above; `fuss`: the foot's) where
+  // the band above runs level to it from the last label of the same text: that label stands for
+  // it, and it is written only where that one is left out (see Beschriftungen_Auslegen).
+  void Vertreten(double z, int typ, const std::string& text, double linie, bool fuss) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
     Linie(Innen(v), z, xl_, z);
@@ -342,6 +364,12 @@ class Figur {
     std::string text;    // (empty: the component's symbol)
     double linie = std::nan("");  // the depth of its own line
     int farbe = 0;                // the colour in force where the walk asked for it
+    // What it is, for the labels a crowded figure leaves out: 0 a value that need not be written,
+    // 1 one that must (either value of a step or jump), 2 an extreme, 3 the head's or the foot's
+    // (never left out).
+    int rang = 0;
+    // The label that stands for it (its index; -1: none, it is written): see Vertreten.
+    int vertreter = -1;
   };
   // The colour last set by the figure (a label is written in the colour in force where the
   // walk asks for it: that of the part drawn before it).
@@ -352,6 +380,14 @@ class Figur {
   // The figure's foot line: the bottom of its last band (NaN before the walk). No value but the
   // foot's stands under it.
   double fuss_ = std::nan("");
+  // The depth of the figure's head (its first drawn band's top; NaN before the walk).
+  double kopf_ = std::nan("");
+  // The figure's largest and smallest value as written (the smallest where negative; empty: none).
+  std::string groesster_text_, kleinster_text_;
+  // The parts of the diagram's level marks, each with its mark's depth (a value away from its place
+  // stands level with none of another depth; the head's and the foot's values at a mark are
+  // never left out).
+  std::vector<DepthLevel> marken_teile_;
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -389,13 +425,23 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
                          bool fuss) const {
   const double th = std::fabs(t_), oben = Oben(z, typ);
   const double eigene = std::isnan(anker) ? linie : anker;
+  // (a label asked for after the one of the same text whose line lies between their lines, or
+  // on either: read down the page, that value comes between them, and the text of the one above
+  // does not stand for this one's value, a step's lower value two rows under a step to the same
+  // text: "0.6" at 0.71 m is not "0.6" at 0.76 m after "0.4" there)
+  std::vector<double> dazwischen;
   for (auto it = marken_.rbegin(); it != marken_.rend(); ++it) {
     const Marke& m = *it;
     if (m.text.empty()) continue;
     const bool selbe_linie = std::isnan(m.linie) == std::isnan(eigene) &&
                              (std::isnan(eigene) || std::fabs(m.linie - eigene) <= th);
-    if (m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2) return true;
+    const bool getrennt = !std::isnan(eigene) && std::any_of(dazwischen.begin(), dazwischen.end(), [&](double l) {
+      return l >= std::min(m.linie, eigene) - 1e-9 && l <= std::max(m.linie, eigene) + 1e-9;
+    });
+    if (m.text == text && selbe_linie && !getrennt && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
+      return true;
     if (fuss) break;
+    if (m.text != text && !std::isnan(m.linie)) dazwischen.push_back(m.linie);
   }
   // (a figure in the colours of earth pressure writes a value asked for where no part of it set
   // its colour, at a value of 0 or after a step line, in the colour of its sign; a signed figure
@@ -405,7 +451,18 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
   const bool wert = negativ || (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])));
   if (wert && (vorzeichen_stil_ || (erde_ && farbe == Black_Plot_Colour())))
     farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
-  marken_.push_back({oben, oben + th, text, eigene, farbe});
+  int rang = std::isnan(anker) ? 0 : 1;
+  if (rang > 0 && (text == groesster_text_ || text == kleinster_text_)) rang = 2;
+  // (the head's value, the first asked for at its line, and the foot's, where they stand at a level
+  // mark of the diagram, or at the window's ends: a figure that begins or ends among the others'
+  // lines, a strip's, may leave them out as any other)
+  const bool kopf = !std::isnan(eigene) && eigene == kopf_ &&
+                    std::none_of(marken_.begin(), marken_.end(), [&](const Marke& m) { return m.linie == kopf_; });
+  const bool markiert = !std::isnan(eigene) && (std::fabs(eigene - o_.z_oben) < 0.005 || std::fabs(eigene - o_.z_unten) < 0.005 ||
+                                                std::any_of(marken_teile_.begin(), marken_teile_.end(),
+                                                            [&](const DepthLevel& l) { return std::fabs(eigene - l.line) < 0.005; }));
+  if ((fuss || kopf) && markiert) rang = 3;
+  marken_.push_back({oben, oben + th, text, eigene, farbe, rang});
   return true;
 }
 
@@ -418,8 +475,46 @@ namespace {
 constexpr double Seite_Abstand = 0.25;
 constexpr double Fuehrung_Aus = 0.08;
 constexpr double Leader_Hoechstens = 0.8;
+// cm a leader may run past Leader_Hoechstens before its text is one a reader cannot follow (the
+// figure grows for it as before; a page read measures the middle of the text's box, a hundredth
+// of a centimetre off its capitals').
+constexpr double Leader_Spiel = 0.01;
+// Room (cm) a leader keeps from a leader of another depth: closer, the two run together and a
+// reader follows neither to its own line. Its end short of a text in the column beside (cm).
+constexpr double Fuehrer_Abstand = 0.03;
+constexpr double Fuehrung_Kurz = 0.03;
+
+// The least distance between the segments p0-p1 and q0-q1 (points as x, y).
+double Strecken_Abstand(const double p0[2], const double p1[2], const double q0[2], const double q1[2]) {
+  auto punkt_strecke = [](const double a[2], const double b0[2], const double b1[2]) {
+    const double dx = b1[0] - b0[0], dy = b1[1] - b0[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((a[0] - b0[0]) * dx + (a[1] - b0[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(a[0] - (b0[0] + t * dx), a[1] - (b0[1] + t * dy));
+  };
+  // (segments that cross are 0 apart)
+  auto seite = [](const double a[2], const double b[2], const double c[2]) {
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+  };
+  const double s1 = seite(p0, p1, q0), s2 = seite(p0, p1, q1), s3 = seite(q0, q1, p0), s4 = seite(q0, q1, p1);
+  if (((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0)) && ((s3 > 0 && s4 < 0) || (s3 < 0 && s4 > 0))) return 0.0;
+  return std::min({punkt_strecke(p0, q0, q1), punkt_strecke(p1, q0, q1), punkt_strecke(q0, p0, p1),
+                   punkt_strecke(q1, p0, p1)});
+}
 
 }  // namespace
+
+void Figur::Vertreten(double z, int typ, const std::string& text, double linie, bool fuss) const {
+  int vertreter = -1;
+  for (int i = static_cast<int>(marken_.size()) - 1; i >= 0 && vertreter < 0; --i)
+    if (marken_[std::size_t(i)].text == text) vertreter = i;
+  if (vertreter < 0) return;
+  // (a stand-in's own stand-in is the label it stands for)
+  if (marken_[std::size_t(vertreter)].vertreter >= 0) vertreter = marken_[std::size_t(vertreter)].vertreter;
+  const std::size_t n = marken_.size();
+  Beschriftung(z, typ, text, linie, linie, fuss);
+  if (marken_.size() == n) return;
+  marken_.back().vertreter = vertreter;
+}
 
 DepthRoom Figur::Raum() const {
   const double th = std::fabs(t_);
@@ -435,24 +530,29 @@ DepthRoom Figur::Raum() const {
   // an active figure's, right of its labels, read after them)
   raum.apart = th;
   raum.beside_after = seite_ == 1;
+  raum.level = marken_teile_;
   return raum;
 }
 
-std::vector<DepthText> Figur::Platzieren() const {
+Figur::Platzierung Figur::Platzieren(const std::vector<char>& weg) const {
   const double th = std::fabs(t_);
   std::vector<DepthSpan> belegt;
   for (double z : linien_) belegt.push_back({z, z});
-  std::vector<DepthText> texte;
-  for (const Marke& m : marken_) {
+  Platzierung p;
+  std::vector<DepthText>& texte = p.texte;
+  for (std::size_t i = 0; i < marken_.size(); ++i) {
+    const Marke& m = marken_[i];
     if (m.text.empty()) {
       belegt.push_back({m.oben, m.unten});
       continue;
     }
+    if (weg[i] || (m.vertreter >= 0 && !weg[std::size_t(m.vertreter)])) continue;
     DepthText d;
     d.wanted = m.oben;
     d.height = th;
     d.line = m.linie;
     texte.push_back(d);
+    p.marke.push_back(i);
   }
   DepthRoom raum = Raum();
   Place_Along_Depth(texte, belegt, raum);
@@ -473,36 +573,172 @@ std::vector<DepthText> Figur::Platzieren() const {
       if ((naehe - z > 0) == unter && rand < k_ + 1.5 * th && !dazwischen) d.leader = true;
     }
   }
-  return texte;
+  return p;
 }
 
-void Figur::Ueberlauf_Messen(const std::vector<DepthText>& texte) const {
-  const double th = std::fabs(t_), bis = Raum().bottom, weit = Leader_Hoechstens * std::fabs(m_);
-  double ueber = 0;
-  for (const DepthText& d : texte) {
-    bild_.tiefster = std::isnan(bild_.tiefster) ? d.top + th : std::max(bild_.tiefster, d.top + th);
-    ueber = std::max(ueber, d.top + th - bis);
+std::vector<std::pair<std::size_t, double>> Figur::Unlesbar(const Platzierung& p) const {
+  const std::vector<DepthText>& texte = p.texte;
+  const double th = std::fabs(t_), cm = std::fabs(m_), weit = Leader_Hoechstens * cm;
+  std::vector<std::pair<std::size_t, double>> aus;
+  auto melden = [&](std::size_t i, double wie_weit) {
+    for (auto& a : aus)
+      if (a.first == i) {
+        a.second = std::max(a.second, wie_weit);
+        return;
+      }
+    aus.push_back({i, wie_weit});
+  };
+  // Each leader as a segment on the page (cm across from the label column's edge, cm down): in the
+  // label column from its line to its text's near edge, to the column beside from its line to
+  // short of its text's middle (the stub along its line before either is the line's own).
+  struct Fuehrer {
+    std::size_t i;
+    double a[2], b[2];
+    bool hoch;  // it runs from its line up the page
+  };
+  std::vector<Fuehrer> fuehrer;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const DepthText& d = texte[i];
     if (std::isnan(d.line)) continue;
     const double mitte = d.top + th / 2;
-    ueber = std::max(ueber, std::fabs(mitte - d.line) - weit);
-    if (!std::isnan(fuss_) && std::fabs(d.line - fuss_) > 1e-9) ueber = std::max(ueber, mitte - fuss_);
+    if (std::fabs(mitte - d.line) > weit + Leader_Spiel * cm) melden(i, (std::fabs(mitte - d.line) - weit) / cm);
+    if (!std::isnan(fuss_) && std::fabs(d.line - fuss_) > 1e-9 && mitte > fuss_) melden(i, (mitte - fuss_) / cm);
+    if (!d.leader) continue;
+    Fuehrer f{i, {Fuehrung_Aus, d.line / cm}, {}, mitte < d.line};
+    if (d.beside) {
+      f.b[0] = Seite_Abstand - Fuehrung_Kurz;
+      f.b[1] = mitte / cm;
+    } else {
+      f.b[0] = Fuehrung_Aus;
+      f.b[1] = (d.top >= d.line ? d.top : d.top + th) / cm;
+    }
+    fuehrer.push_back(f);
+    // In the column beside, level with a line or a level mark (its triangle, the depth it writes) of another
+    // depth: read across the page as that depth's value.
+    if (d.beside) {
+      for (double z : linien_)
+        if (std::fabs(z - d.line) > 1e-9 && z > d.top && z < d.top + th) melden(i, std::min(z - d.top, d.top + th - z) / cm);
+      for (const DepthLevel& l : marken_teile_)
+        if (std::fabs(l.line - d.line) > 1e-9 && l.bottom > d.top && l.top < d.top + th)
+          melden(i, std::min(l.bottom - d.top, d.top + th - l.top) / cm);
+    }
   }
-  bild_.ueberlauf = ueber / std::fabs(m_);
+  for (std::size_t x = 0; x < fuehrer.size(); ++x)
+    for (std::size_t y = x + 1; y < fuehrer.size(); ++y) {
+      const Fuehrer& f = fuehrer[x];
+      const Fuehrer& g = fuehrer[y];
+      const double lf = texte[f.i].line, lg = texte[g.i].line;
+      if (std::fabs(lf - lg) <= 1e-9) continue;
+      // (the upper one up, the lower one down: they part where their lines meet)
+      const Fuehrer& oben = lf < lg ? f : g;
+      const Fuehrer& unten = lf < lg ? g : f;
+      if (oben.hoch && !unten.hoch) continue;
+      const double abstand = Strecken_Abstand(f.a, f.b, g.a, g.b);
+      if (abstand < Fuehrer_Abstand) {
+        melden(f.i, Fuehrer_Abstand - abstand);
+        melden(g.i, Fuehrer_Abstand - abstand);
+      }
+    }
+  return aus;
+}
+
+bool Figur::Gedraengt(std::size_t i) const {
+  const double raum = std::fabs(t_) + 2 * k_, l = marken_[i].linie;
+  if (std::isnan(l)) return false;
+  return std::any_of(marken_.begin(), marken_.end(), [&](const Marke& m) {
+    return m.rang > 0 && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9 && std::fabs(m.linie - l) < raum;
+  });
+}
+
+void Figur::Ueberlauf_Messen(const Platzierung& p) const {
+  const double th = std::fabs(t_), bis = Raum().bottom;
+  double ueber = 0;
+  for (const DepthText& d : p.texte) ueber = std::max(ueber, (d.top + th - bis) / std::fabs(m_));
+  for (const DepthText& d : p.texte)
+    if (!std::isnan(d.line))
+      ueber = std::max(ueber, (std::fabs(d.top + th / 2 - d.line) - Leader_Hoechstens * std::fabs(m_)) / std::fabs(m_));
+  for (const auto& [i, wie_weit] : Unlesbar(p)) ueber = std::max(ueber, wie_weit);
+  bild_.ueberlauf = ueber;
 }
 
 void Figur::Beschriftungen_Auslegen() const {
-  const std::vector<DepthText> texte = Platzieren();
   const double th = std::fabs(t_);
-  Ueberlauf_Messen(texte);
-  std::size_t i = 0;
-  for (const Marke& m : marken_) {
-    if (m.text.empty()) continue;
-    const DepthText& d = texte[i++];
+  std::vector<char> weg(marken_.size(), 0);
+  Platzierung p = Platzieren(weg);
+  // (the room the figure's values need, all of them written: the diagram grows where that helps)
+  Ueberlauf_Messen(p);
+  // Where a reader cannot follow every value to its line, the figure writes fewer and says so
+  // (Figurlayout::ausgelassen). Of the values among lines too close for each to stand at its own
+  // (Gedraengt), but the head's and the foot's, it takes back what reads: first all are left out,
+  // then they are written again line by line (both values of a step together), the extremes
+  // first, then the lines farthest from the others, down the page, each only where the values
+  // then written read no worse (no text at fault that was not before).
+  const auto fehler = [&](const Platzierung& q) {
+    std::vector<std::size_t> aus;
+    for (const auto& [i, wie_weit] : Unlesbar(q)) aus.push_back(q.marke[i]);
+    std::sort(aus.begin(), aus.end());
+    return aus;
+  };
+  if (!fehler(p).empty()) {
+    std::vector<std::vector<std::size_t>> gruppen;  // the labels of a line that may be left out
+    for (std::size_t k = 0; k < marken_.size(); ++k) {
+      const Marke& m = marken_[k];
+      if (m.text.empty() || m.rang >= 3 || !Gedraengt(k)) continue;
+      weg[k] = 1;
+      auto g = std::find_if(gruppen.begin(), gruppen.end(), [&](const std::vector<std::size_t>& x) {
+        return marken_[x.front()].linie == m.linie;
+      });
+      if (g == gruppen.end())
+        gruppen.push_back({k});
+      else
+        g->push_back(k);
+    }
+    // (a line's distance from the nearest other line with a value that must be written)
+    const auto frei = [&](double l) {
+      double d = 1e300;
+      for (const Marke& m : marken_)
+        if (m.rang > 0 && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9) d = std::min(d, std::fabs(m.linie - l));
+      return d;
+    };
+    const auto rang = [&](const std::vector<std::size_t>& g) {
+      int r = 0;
+      for (std::size_t k : g) r = std::max(r, marken_[k].rang);
+      return r;
+    };
+    std::stable_sort(gruppen.begin(), gruppen.end(), [&](const auto& a, const auto& b) {
+      const double la = marken_[a.front()].linie, lb = marken_[b.front()].linie;
+      return std::tuple(-rang(a), -frei(la), la) < std::tuple(-rang(b), -frei(lb), lb);
+    });
+    if (!gruppen.empty()) {
+      p = Platzieren(weg);
+      std::vector<std::size_t> vorher = fehler(p);
+      for (const std::vector<std::size_t>& g : gruppen) {
+        for (std::size_t k : g) weg[k] = 0;
+        Platzierung q = Platzieren(weg);
+        std::vector<std::size_t> jetzt = fehler(q);
+        if (std::includes(vorher.begin(), vorher.end(), jetzt.begin(), jetzt.end())) {
+          p = std::move(q);
+          vorher = std::move(jetzt);
+        } else {
+          for (std::size_t k : g) weg[k] = 1;
+        }
+      }
+      for (const std::vector<std::size_t>& g : gruppen)
+        for (std::size_t k : g) bild_.ausgelassen = bild_.ausgelassen || weg[k];
+    }
+    bild_.unlesbar = !fehler(p).empty();
+  }
+  for (const DepthText& d : p.texte)
+    bild_.tiefster = std::isnan(bild_.tiefster) ? d.top + th : std::max(bild_.tiefster, d.top + th);
+  for (std::size_t i = 0; i < p.texte.size(); ++i) {
+    const Marke& m = marken_[p.marke[i]];
+    const DepthText& d = p.texte[i];
     Zug(Figurzug::FARBE, m.farbe);
     const double breite = Drawing_Text_Width(m.text.c_str(), th / m_);
     Figurtext t;
     t.text = m.text;
     t.linie = d.line;
+    t.fuehrer = d.leader;
     t.z = t_ >= 0 ? d.top : d.top + th;
     t.senkrecht = t_ >= 0 ? 0 : 2;
     t.z_min = d.top;
@@ -534,7 +770,7 @@ void Figur::Beschriftungen_Auslegen() const {
     Text_Setzen(std::move(t));
     if (!d.leader) continue;  // (a text of no line: why a stretch has no ordinates)
     Linie(xl_, d.line, x, d.line);
-    Linie(x, d.line, xs - 0.03 * u_ * d_, d.top + th / 2);
+    Linie(x, d.line, xs - Fuehrung_Kurz * u_ * d_, d.top + th / 2);
   }
 }
 
@@ -1155,7 +1391,8 @@ void Figur::Auslegen(int n, const ErddruckBand* baender) {
   if (!bs.empty()) fuss_ = bs.back().z2;
 
   // The largest and the smallest value of the figure as written (the smallest where negative).
-  std::string groesster_text, kleinster_text;
+  std::string& groesster_text = groesster_text_;
+  std::string& kleinster_text = kleinster_text_;
   bool groesster_gesehen = false, kleinster_gesehen = false;
   {
     double gross = -1e300, klein = 1e300;
@@ -1187,7 +1424,7 @@ void Figur::Auslegen(int n, const ErddruckBand* baender) {
     // Where bands without ordinates part the figure, it breaks: no line runs across them, the
     // piece above ends and the one below begins as the figure's foot and head do.
     const bool nach_luecke = Nach_Luecke(bs, i, erster), vor_luecke = Vor_Luecke(bs, i, letzter);
-    if (erstes) v.z_erste = b.z1;
+    if (erstes) v.z_erste = kopf_ = b.z1;
 
     Abschnitte_Fortschreiben(v, b, nach_luecke);
     const int band_vz = b.e2 >= 0 ? 1 : -1;
@@ -1268,6 +1505,8 @@ void Figur::Auslegen(int n, const ErddruckBand* baender) {
         if ((unten || pflicht_unten) && Text(b.e2) != oben_text &&
             Beschriftung(b.z2 - k_, 2, b.e2, b.z2, anker(pflicht_unten, b.z2), letztes))
           oben_text = Text(b.e2);
+        else if (pflicht_unten && Text(b.e2) == oben_text)
+          Vertreten(b.z2 - k_, 2, oben_text, b.z2, letztes);
         if (!oben_text.empty() && Text(b.e2) == oben_text) {
           v.unten_z = b.z2;
           v.unten_text = oben_text;
@@ -1358,10 +1597,12 @@ void Draw_Band_Symbol(int seite, double x, double z, double u, double m) {
 
 Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
                                     int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
-                                    double m, ErddruckGrafikOptionen optionen, bool zuege) {
+                                    double m, ErddruckGrafikOptionen optionen, bool zuege,
+                                    const std::vector<DepthLevel>& marken) {
   Figurlayout bild;
   if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return bild;
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, bild, zuege);
+  f.Marken_Teile(marken);
   f.Kopf_Freihalten();
   f.Auslegen(n, baender);
   f.Beschriftungen_Auslegen();
@@ -1370,10 +1611,11 @@ Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const E
 
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
-                         double c, double t, double u, double m, ErddruckGrafikOptionen optionen) {
+                         double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
+                         const std::vector<DepthLevel>& marken) {
   // The figure laid out once, then drawn from its layout.
-  Figurlayout_Zeichnen(
-      Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, true));
+  Figurlayout_Zeichnen(Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, x0, ausdehnung, c, t, u,
+                                               m, optionen, true, marken));
 }
 
 double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,

@@ -8,6 +8,9 @@
 // per cm; t the text height in m, c the label column width in units.
 #pragma once
 
+#include <vector>
+
+#include "base/depth_placement.h"
 #include "earth/diagram_options.h"
 #include "earth/figure_layout.h"
 #include "earth/pressure_components.h"
@@ -16,16 +19,22 @@
 // times `faktor`, labels show the ordinate with `dezimalen` decimals (one when negative).
 // `ausdehnung` is the figure's outer extent (drawn units). Nothing is drawn for n < 1 or a
 // factor not above 0. Sets `Mindesterddruck_Markiert` when a band carries the minimum mark.
+// `marken`: the parts of the diagram's level marks in depths (their triangles and the depths they
+// write, where the marks' layout sets them), each with its mark's depth: a value beside the label
+// column stands level with none of another depth; the head's and the foot's values at a mark are
+// never left out.
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
-                         double c, double t, double u, double m, ErddruckGrafikOptionen optionen);
+                         double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
+                         const std::vector<DepthLevel>& marken = {});
 
 // The figure's layout (figure_layout.h): what Draw_Erddruck_Figur draws, every text with its
 // room, and the width of the column beside the label column; nothing is drawn. With `zuege`
 // false only the texts and that width are recorded. Empty where nothing is drawn.
 Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
                                     int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
-                                    double m, ErddruckGrafikOptionen optionen, bool zuege);
+                                    double m, ErddruckGrafikOptionen optionen, bool zuege,
+                                    const std::vector<DepthLevel>& marken = {});
 
 // The width in cm of the column beside the figure's label column that its value labels take
 // where the label column cannot hold them at their depths (0 where it holds them all): the

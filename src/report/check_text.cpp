@@ -150,6 +150,7 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
   // rows needed): the diagram then takes the next wider width, up to `max_width`, where it is
   // drawn whole.
   double used = 0.0;
+  c.grafik.werte_tabelle = c.wall->Druck.Druck_Nachweise_Tabelle;
   for (double w = width;; w += 4.0) {
     c.grafik.breite = std::min(w, max_width);
     const bool widest = c.grafik.breite >= max_width;
@@ -162,6 +163,7 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
     if (widest) break;
   }
   c.grafik.breite = Diagram_Width_Default;
+  c.grafik.werte_tabelle = 0;
   for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
   return used;
 }

@@ -148,7 +148,9 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
   }
   Set_Fill_Pattern_Mode(1);
   c.grafik.breite = width;
+  c.grafik.werte_tabelle = c.wall->Druck.Druck_Bemessungsgroessen_Tabelle;
   Print_Whole_Diagram(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
+  c.grafik.werte_tabelle = 0;
   for (ErddruckAnteil& a : components) Free_ErddruckAnteil(&a);
 }
 

@@ -32,13 +32,15 @@ uint32_t Flags1(const Kellerwand* w, uint32_t base) {
 // The heading, list, diagram and table of n copied components. The diagram's room is asked for
 // before its heading: with its table (head, rows, legend) where the table follows, with the list of
 // the components' symbols (a line each and its gaps) where that stands between them.
-void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, const char* heading, char side,
+void Write_Component_Output(FILE* f, WallResultsContext& c, WorkComponents& cs, const char* heading, char side,
                             int kind, int table_component) {
   const Kellerwand* w = c.wall;
   const bool list = w->Druck.Druck_Erddruck_Grafik && !w->Druck.Druck_Erddruck_Tabelle && w->Druck.Druck_Allgemein;
   if (w->Druck.Druck_Erddruck_Grafik) {
     const auto shown = std::count_if(cs.a.begin(), cs.a.end(), [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
-    Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data()),
+    // (values a figure leaves out are read from its table, where it follows)
+    c.grafik.werte_tabelle = w->Druck.Druck_Erddruck_Tabelle;
+    Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data(), c.profil),
                               w->Druck.Druck_Erddruck_Tabelle ? 2 + cs.a[table_component].n_aktiv + 1 + 6 : 0,
                               list ? double(shown) + 0.5 / Report_Line_Cm + 0.3 : 0.0);
   }
@@ -49,6 +51,7 @@ void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents
       Advance_Report_Lines(f, 0.3);
     }
     Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+    c.grafik.werte_tabelle = 0;
   }
   if (w->Druck.Druck_Erddruck_Tabelle) {
     const ErddruckAnteil& t = cs.a[table_component];
@@ -92,11 +95,14 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, con
   if (cs.Count() < 1) return;
   // (the room asked for at the scale the diagram is drawn at)
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
-  Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data()),
+  // (the tables of the sources follow the diagrams of the section)
+  c.grafik.werte_tabelle = c.wall->Druck.Druck_Erddruck_Tabelle;
+  Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data(), c.profil),
                             table_follows ? 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5 : 0);
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
   Set_Fill_Pattern_Mode(1);
   Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+  c.grafik.werte_tabelle = 0;
 }
 
 void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {

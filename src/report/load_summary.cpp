@@ -50,12 +50,14 @@ void Draw(FILE* f, WallResultsContext& c, WorkComponents& d, bool table, int row
   if (d.Count() < 1) return;
   // (the room asked for at the scale the diagram is drawn at)
   c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
+  c.grafik.werte_tabelle = table ? 1 : 0;
   if (table)
-    Keep_Diagram_With_Table(f, Erddruck_Grafik_Ausgelegt(c.grafik, d.Count(), d.a.data()),
+    Keep_Diagram_With_Table(f, Erddruck_Grafik_Ausgelegt(c.grafik, d.Count(), d.a.data(), c.profil),
                             rows + 1 + 2 + 3 + 5);
   Set_Fill_Pattern_Mode(1);
   Print_Whole_Diagram(f, c.grafik, c.profil, d.Count(), d.a.data());
   c.grafik.massstab_e = -1.0;
+  c.grafik.werte_tabelle = 0;
 }
 
 uint32_t Flags1(const Kellerwand* w) { return w->Druck.Druck_Allgemein ? 0x40000000u : 0u; }

@@ -19,7 +19,8 @@
 # KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
 # wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
 # the matrix's others by the value rules, apart from those KW_MATRIX_OPEN names (walls with a
-# fault known and open). The walls are shared out by their seconds of processor time
+# fault known and open); walls of LayoutWalls or SketchWalls that KW_PAGE_VALUES_ONLY names by the
+# value rules alone (their faults of the other rules known and open). The walls are shared out by their seconds of processor time
 # (page_wall_seconds.txt beside this script; a wall it does not know counts as their mean), the
 # longest first, each to the share with the fewest seconds yet, so that the shares end together.
 # KW_PAGE_PLAN=1 prints every share's walls with their rule sets and seconds ("k wall set
@@ -67,11 +68,17 @@ if [ -n "${KW_PAGE_SHARE:-}" ]; then
   wall=$(printf '%s\n' "$@" | awk 'NR == FNR { held[$0] = 1; next } NF && !($0 in held) { print; exit }' \
     "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" -)
   [ -z "$wall" ] || { echo "FAIL: $wall is named for every rule, but the wall matrix holds no wall $wall"; exit 1; }
+  cat "$tmp/LayoutWalls.ReportsAreWritten.walls" "$tmp/SketchWalls.ReportsAreWritten.walls" >"$tmp/every_rule"
+  wall=$(printf '%s\n' ${KW_PAGE_VALUES_ONLY:-} | awk 'NR == FNR { held[$0] = 1; next } NF && !($0 in held) { print; exit }' \
+    "$tmp/every_rule" -)
+  [ -z "$wall" ] || { echo "FAIL: $wall is named for the value rules alone, but no layout or sketch wall is $wall"; exit 1; }
   {
     printf '%s\n' "$@" | awk 'NF { print $1, "all" }'
     printf '%s\n' _ "$@" ${KW_MATRIX_OPEN:-} >"$tmp/not_values"
     grep -vxFf "$tmp/not_values" "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" | awk '{ print $1, "values" }'
-    awk '{ print $1, "all" }' "$tmp/LayoutWalls.ReportsAreWritten.walls" "$tmp/SketchWalls.ReportsAreWritten.walls"
+    printf '%s\n' ${KW_PAGE_VALUES_ONLY:-} >"$tmp/values_only"
+    awk 'NR == FNR { v[$1] = 1; next } { print $1, ($1 in v) ? "values" : "all" }' "$tmp/values_only" \
+      "$tmp/LayoutWalls.ReportsAreWritten.walls" "$tmp/SketchWalls.ReportsAreWritten.walls"
   } | LC_ALL=C sort -u >"$tmp/walls"
   # Each wall's seconds, the longest first (by name where they tie), each to the share with the
   # fewest seconds yet (the first where they tie).

@@ -106,21 +106,26 @@ TEST(PlaceAlongDepth, CrowdedStretchMovesLeastAndLeadsTheMovedText) {
 }
 
 TEST(PlaceAlongDepth, StretchTooShortSendsTheDeeperTextsBesideInOrder) {
-  // Lines at 0, 1.2 and 1.6 (texts 1 high): no stretch holds two texts, the one between 1.2
-  // and 1.6 none. The head's value stays below 0; the values of 1.2 (a jump: upper and lower)
-  // and of 1.6 go beside, in their order, each with a leader. The stretch 1.6 .. 10 would hold
-  // the lower value of 1.6 at its place (from 1.85, its middle 2.35), but the upper one, stacked
-  // beside under the three before it, stands lower than that: it goes beside too, after it.
+  // Lines at 0, 1.2 and 1.6 (texts 1 high): no stretch holds two texts, none stands between 1.2
+  // and 1.6, which lie nearer than a text is high: the lower value of 1.2 turns over its line
+  // (wanted from 1.2 - 0.1 - 1 = 0.1), the upper one of 1.6 under it (from 1.7). Over 1.2, in
+  // 0.1 .. 1.1, the head's value stands, its top clipped to 0.1; the two values of 1.2 go beside
+  // after it (wanted from 0.1 + 1 + 0.5 = 1.6), pooled on q = (1.6, 1.6 - 1.5) = 0.85: tops 0.85
+  // and 2.35. Under 1.6, in 1.7 .. 9.9, its two values from 1.7 and 3.2; beside, the lower value of
+  // 1.2 (its middle 2.85) passes the upper one of 1.6 (2.2): that goes beside too, after it; the
+  // three pooled on (1.6 + 0.1 + 1.7 - 3) / 3 = 0.1333: tops 0.1333, 1.6333, 3.1333, each led to
+  // its line. The lower value of 1.6 stays in the column from 3.2, 1.6 from its line: led to it.
   const std::vector<DepthSpan> linien = {{0, 0}, {1.2, 1.2}, {1.6, 1.6}, {10, 10}};
   std::vector<DepthText> t = {Text(0.25, 0), Text(1.2 - 1.25, 1.2), Text(1.45, 1.2), Text(1.6 - 1.25, 1.6),
                               Text(1.85, 1.6)};
   Place_Along_Depth(t, linien, {-5, 20, 0.5, 0.1, 0.75});
-  EXPECT_FALSE(t[0].beside);
-  EXPECT_TRUE(t[1].beside && t[2].beside && t[3].beside);
-  EXPECT_TRUE(t[4].beside);
-  for (std::size_t i = 1; i + 1 < 5; ++i) {
-    EXPECT_TRUE(t[i].leader);
-    EXPECT_LE(t[i].top + 1 + 0.5 - 1e-9, t[i + 1].top) << "beside, text " << i << " keeps its order and gap";
+  const double tops[] = {0.1, 0.4 / 3, 0.4 / 3 + 1.5, 0.4 / 3 + 3, 3.2};
+  const bool daneben[] = {false, true, true, true, false};
+  const bool fuehrer[] = {false, true, true, true, true};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_NEAR(t[i].top, tops[i], 1e-12) << "text " << i;
+    EXPECT_EQ(t[i].beside, daneben[i]) << "text " << i;
+    EXPECT_EQ(t[i].leader, fuehrer[i]) << "text " << i;
   }
   for (const DepthText& x : t) {
     if (!x.beside) {
@@ -196,46 +201,116 @@ TEST(PlaceAlongDepth, TextsInTheColumnKeepTheOrderOfTextsBeside) {
 }
 
 TEST(PlaceAlongDepth, TextBesideKeepsApartFromOtherLinesInItsStepsOrder) {
-  // Texts 1 high, gap 0.5, clear 0.1, a text height apart (1); lines at 0, 3 (a step), 3.4 and
+  // Texts 1 high, gap 0.5, clear 0.1, a text height apart (1); lines at 0, 3 (a step), 4.05 and
   // 10. The head's value (line 0, wanted 0.25) and the step's upper value (wanted 1.75) stand in
-  // 0.1 .. 2.9; its lower value (wanted 3.25) finds no room between 3 and 3.4 and goes beside;
-  // the value of 3.4 stands under its line from 3.65. Beside, at 3.25, the lower value would
-  // stand level with it (3.65 .. 4.65): within a text height of a text of another depth.
-  // Kept apart, it may not take a top in (3.65 - 2, 4.65 + 1) = (1.65, 5.65) nor one above the
-  // head's value and a text height (2.25): it goes to 5.65, below the value of 3.4, which it then
-  // passes: that one goes beside as well, after it. Both beside, wanting 3.25 and 3.65: pooled on
-  // q = (3.25 + 3.65 - 1.5) / 2 = 2.7, tops 2.7 and 4.2. At 2.7 the lower value stands on the row
-  // of the upper one (1.75 .. 2.75) right of it, read after it: in the step's order, and a text
-  // height under the head's value (2.25); the value of 3.4 at 4.2 keeps a text height from the
-  // upper value of 3 (2.75 + 1 = 3.75).
-  const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {3.4, 3.4}, {10, 10}};
+  // 0.1 .. 2.9; its lower value (wanted 3.25) finds no room between 3 and 4.05 (0.85 < 1) and goes
+  // beside; the value of 4.05 stands under its line from 4.3. Beside, at 3.25, the lower value
+  // would stand within a text height of it (4.3 .. 5.3), and level with the line 4.05 (its box
+  // over it). Kept apart, it may not take a top in (4.3 - 2, 5.3 + 1) = (2.3, 6.3), nor in
+  // (4.05 - 1, 4.05) = (3.05, 4.05), nor one above the head's value and a text height (2.25): it
+  // goes to the nearer end, 2.3, on the row of the upper one (1.75 .. 2.75) right of it, read
+  // after it: in the step's order, a text height over the value of 4.05.
+  const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {4.05, 4.05}, {10, 10}};
   DepthRoom raum{-5, 20, 0.5, 0.1, 0.75};
   raum.apart = 1;
-  std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(t, linien, raum);
-  const double tops[] = {0.25, 1.75, 2.7, 4.2};
-  const bool daneben[] = {false, false, true, true};
+  const double tops[] = {0.25, 1.75, 2.3, 4.3};
+  const bool daneben[] = {false, false, true, false};
   for (std::size_t i = 0; i < t.size(); ++i) {
     EXPECT_NEAR(t[i].top, tops[i], 1e-12) << "text " << i;
     EXPECT_EQ(t[i].beside, daneben[i]) << "text " << i;
   }
   // The column beside read first (left of the column): on the upper value's row the lower one
-  // would read before it; it stands wholly below it, from 2.75 + 0.5 = 3.25, and the value of
-  // 3.4 after it from 3.25 + 1.5 = 4.75.
+  // would read before it; wholly below it (from 1.75 + 1 + 0.5 = 3.25) it would stand level with
+  // the line 4.05 up to 4.05 and within a text height of the value of 4.05 up to 6.3: it goes to
+  // 6.3, below that value, which it then passes; that one goes beside as well. Both beside, wanting
+  // 3.25 and 4.3: pooled on q = (3.25 + 4.3 - 1.5) / 2 = 3.025, tops 3.025 and 4.525; the lower
+  // value may not stand above 3.25 nor level with the line 4.05: from 4.05; the value of 4.05 after
+  // it from 4.05 + 1.5 = 5.55.
   raum.beside_after = false;
-  std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(u, linien, raum);
-  const double tops_links[] = {0.25, 1.75, 3.25, 4.75};
+  const double tops_links[] = {0.25, 1.75, 4.05, 5.55};
+  const bool daneben_links[] = {false, false, true, true};
   for (std::size_t i = 0; i < u.size(); ++i) {
     EXPECT_NEAR(u[i].top, tops_links[i], 1e-12) << "text " << i << ", the column beside read first";
-    EXPECT_EQ(u[i].beside, daneben[i]) << "text " << i << ", the column beside read first";
+    EXPECT_EQ(u[i].beside, daneben_links[i]) << "text " << i << ", the column beside read first";
   }
-  // Without the rule (apart 0) the lower value stays level with the value of 3.4.
+  // Without the rule (apart 0) the lower value stays at its place beside, level with the value of
+  // 4.05 and with its line.
   raum.apart = 0;
-  std::vector<DepthText> w = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  std::vector<DepthText> w = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(w, linien, raum);
   EXPECT_TRUE(w[2].beside && !w[3].beside);
   EXPECT_NEAR(w[2].top, 3.25, 1e-12);
+}
+
+TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
+  // The same as the first case above with a level mark at 2.5, its triangle reaching 0.4 over
+  // its line, that a text beside stands level with no part of: the lower value of 3 may not take a
+  // top in (2.1 - 1, 2.5) = (1.1, 2.5) either; its
+  // forbidden tops now run on from above the head's value to 6.3: it goes to 6.3, under the value
+  // of 4.05, which it then passes: that one goes beside as well. Both beside, pooled on q =
+  // (3.25 + 4.3 - 1.5) / 2 = 3.025: the lower value at 3.025, clear of the level 2.5 and of the
+  // line 4.05 (under 3.05), the value of 4.05 from 3.025 + 1.5 = 4.525.
+  const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {4.05, 4.05}, {10, 10}};
+  DepthRoom raum{-5, 20, 0.5, 0.1, 0.75};
+  raum.apart = 1;
+  raum.level = {{2.1, 2.5, 2.5}};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
+  Place_Along_Depth(t, linien, raum);
+  EXPECT_TRUE(t[2].beside && t[3].beside);
+  EXPECT_NEAR(t[2].top, 3.025, 1e-12);
+  EXPECT_NEAR(t[3].top, 4.525, 1e-12);
+  // A level mark at 3.6 whose triangle reaches 0.4 over its line (3.2 .. 3.6): its line alone
+  // (3.6 .. 3.6) forbids (2.6, 3.6), within (2.3, 6.3) already, and the lower value stays at 2.3
+  // as in the first case, its box down to 3.3 level with the triangle's top 0.1. Its triangle
+  // forbids (3.2 - 1, 3.6) = (2.2, 3.6), which joins the tops forbidden from above the head's value
+  // to 6.3: the lower value goes to 6.3 under the value of 4.05, which it then passes; both beside,
+  // pooled on 3.025 as above; the lower value may not take a top in (2.2, 3.6) nor (3.05, 4.05)
+  // (the line 4.05) and goes to 4.05; the value of 4.05 after it from 4.05 + 1.5 = 5.55.
+  raum.level = {{3.6, 3.6, 3.6}};
+  std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
+  Place_Along_Depth(u, linien, raum);
+  EXPECT_TRUE(u[2].beside && !u[3].beside);
+  EXPECT_NEAR(u[2].top, 2.3, 1e-12);
+  raum.level = {{3.2, 3.6, 3.6}};
+  std::vector<DepthText> v = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
+  Place_Along_Depth(v, linien, raum);
+  EXPECT_TRUE(v[2].beside && v[3].beside);
+  EXPECT_NEAR(v[2].top, 4.05, 1e-12);
+  EXPECT_NEAR(v[3].top, 5.55, 1e-12);
+}
+
+TEST(PlaceAlongDepth, TwoLinesCloserThanATextStandTheirTextsOnTheirSides) {
+  // Lines at 0, 5, 5.3 and 10 (texts 1 high, gap 0.5, clear 0.1, near 0.75): 5 and 5.3 lie nearer
+  // than a text is high, no text stands between them. Each line's two values (a step's upper and
+  // lower one) stand on the side of their line away from the other: those of 5 over it, those of
+  // 5.3 under it, so that a reader tells the two depths' values apart by their sides. Over 5, in
+  // 0.1 .. 4.9, the head's value (wanted 0.25), 5's upper value (3.75) and its lower one turned over
+  // its line (5 - 0.1 - 1 = 3.9): q = (0.25, 3.75 - 1.5, 3.9 - 3) pools the last two on 1.575, the
+  // whole held in the stretch (the last top no lower than 4.9 - 3 - 1 = 0.9): tops 0.25, 2.4, 3.9,
+  // the upper value 1.6 from its line (led to it), the lower one 0.1 (at its place). Under 5.3, in
+  // 5.4 .. 9.9, 5.3's upper value turned under it (from 5.4) and its lower one (5.55): tops 5.4 and
+  // 6.9, the lower one 1.6 from its line (led to it). Where texts may not turn (the level marks'
+  // room), the two between the lines go beside.
+  const std::vector<DepthSpan> linien = {{0, 0}, {5, 5}, {5.3, 5.3}, {10, 10}};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(3.75, 5), Text(5.25, 5), Text(4.05, 5.3), Text(5.55, 5.3)};
+  Place_Along_Depth(t, linien, {-5, 20, 0.5, 0.1, 0.75});
+  const double tops[] = {0.25, 2.4, 3.9, 5.4, 6.9};
+  const bool fuehrer[] = {false, true, false, false, true};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_NEAR(t[i].top, tops[i], 1e-12) << "text " << i;
+    EXPECT_FALSE(t[i].beside) << "text " << i;
+    EXPECT_EQ(t[i].leader, fuehrer[i]) << "text " << i;
+  }
+  DepthRoom ohne{-5, 20, 0.5, 0.1, 0.75};
+  ohne.turn = false;
+  std::vector<DepthText> u = {Text(0.25, 0), Text(3.75, 5), Text(5.25, 5), Text(4.05, 5.3), Text(5.55, 5.3)};
+  Place_Along_Depth(u, linien, ohne);
+  EXPECT_TRUE(u[2].beside && u[3].beside);
+  EXPECT_FALSE(u[1].beside || u[4].beside);
 }
 
 TEST(PlaceAlongDepth, TextWithoutLineAndDrawnPartKeptClear) {

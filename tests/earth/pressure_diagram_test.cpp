@@ -487,9 +487,7 @@ std::vector<Wertetext> Value_Texts(const ZevGraficBlock& g, double texthoehe) {
 // must (none but the foot's under that line). The frame of the figures' 4 cm and the room of 0.8
 // cm over them, 0.2 + 0.5 cm under them (5.5 cm) grows; every value stands in it, with as much
 // room under the lowest as under a foot's value under the foot's line, the foot's "1.2" the
-// lowest, the others over the foot's line. A figure of values at one depth (four steps
-// within 5 cm of the foot of a 3 m window) fits at no scale: the frame ends under its lowest
-// value. A figure that fits keeps the frame of its options.
+// lowest, the others over the foot's line. A figure that fits keeps the frame of its options.
 TEST_F(ErddruckGrafik, CrowdedValuesMakeTheDiagramTaller) {
   struct Fall {
     const char* name;
@@ -507,15 +505,6 @@ TEST_F(ErddruckGrafik, CrowdedValuesMakeTheDiagramTaller) {
         {0.45, 0.50, 2.52, 2.16, 0},
         {0.50, 0.68, 2.11, 1.19, 0},
         {0.68, 0.70, 1.25, 1.18, 0}},
-       true},
-      {"steps at one depth over the foot",
-       0,
-       3,
-       {{0, 2.95, 0, 10, 0},
-        {2.95, 2.96, 9, 9.5, 0},
-        {2.96, 2.97, 8, 8.5, 0},
-        {2.97, 2.98, 7, 7.5, 0},
-        {2.98, 3, 6, 6.5, 0}},
        true},
       {"a figure that fits", 0, 3, {{0, 3, 0, 10, 0}}, false},
   };
@@ -682,6 +671,115 @@ TEST_F(ErddruckGrafik, LevelMarkLinesClearOfTexts) {
       }
     }
   }
+}
+
+
+// A figure whose values crowd at one depth beyond any scale leaves them to the table and the
+// diagram says so under its frame. Four steps within 0.03 m of the foot of a 3 m window (4 cm:
+// 0.013 cm apart, a text height 0.15 m): 0 -> 10 to 2.95 m, 9 -> 9.5, 8 -> 8.5, 7 -> 7.5, 6 -> 6.5
+// at the foot. The figure writes the head's "0.0" and the foot's "6.5", and of the values among
+// the crowded lines the step of the largest, 10 -> 9 at 2.95 m (its line taken back first), over
+// and under the lines; the steps of 2.96, 2.97 and 2.98 m it leaves out. Under the frame, where
+// the minimum's caption stands (0.5 cm under the foot), a line says so: that the table after the
+// diagram holds the values (the options say one follows), or else that not every value is written.
+// The frame keeps its height (5.5 cm: 4 cm, 0.8 over, 0.7 under); with the minimum's caption too
+// (a band marked), the line stands a line lower (a text height and 2k, 0.333 cm) and the frame
+// grows by it; the room asked for before the diagram is the height it takes. A figure that
+// writes every value says nothing.
+TEST_F(ErddruckGrafik, ValuesLeftOutAreSaidUnderTheFrame) {
+  struct Fall {
+    const char* name;
+    std::vector<Zeile> zeilen;
+    int tabelle;
+    const char* hinweis;  // (nullptr: none)
+    double hoehe;
+  };
+  const std::vector<Zeile> stufen = {{0, 2.95, 0, 10, 0}, {2.95, 2.96, 9, 9.5, 0}, {2.96, 2.97, 8, 8.5, 0},
+                                     {2.97, 2.98, 7, 7.5, 0}, {2.98, 3, 6, 6.5, 0}};
+  std::vector<Zeile> mit_mindest = stufen;
+  mit_mindest[0].mindest = 1;
+  const std::vector<Fall> faelle = {
+      {"a table follows", stufen, 1, "weitere Werte in der Tabelle", 5.5},
+      {"no table follows", stufen, 0, "nicht alle Werte angeschrieben", 5.5},
+      {"under the minimum's caption", mit_mindest, 1, "weitere Werte in der Tabelle", 5.5 + 0.2 + 2.0 / 15},
+      {"every value written", {{0, 3, 0, 10, 0}}, 1, nullptr, 5.5},
+  };
+  for (const Fall& fall : faelle) {
+    SetUp();
+    Komponente k(1, {}, fall.zeilen);
+    auto a = Array({&k});
+    ErddruckGrafikOptionen o = Wall_Options();
+    o.werte_tabelle = fall.tabelle;
+    const ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, nullptr, 1, a.data()); }));
+    const double oben = std::min(g.extents[2], g.extents[3]), unten = std::max(g.extents[2], g.extents[3]);
+    EXPECT_NEAR(unten - oben, fall.hoehe, 1e-6) << fall.name;
+    EXPECT_NEAR(unten - oben, Erddruck_Grafik_Hoehe(Erddruck_Grafik_Ausgelegt(o, 1, a.data())), 1e-6) << fall.name;
+    const std::vector<std::string> t9 = Texts(g, 9);
+    const std::vector<Wertetext> werte = Value_Texts(g, o.texthoehe);
+    std::vector<std::string> geschrieben;
+    for (const Wertetext& w : werte) geschrieben.push_back(w.text);
+    if (!fall.hinweis) {
+      for (const char* h : {"weitere Werte in der Tabelle", "nicht alle Werte angeschrieben"})
+        EXPECT_EQ(std::find(t9.begin(), t9.end(), std::string(h)), t9.end()) << fall.name;
+      EXPECT_EQ(geschrieben, (std::vector<std::string>{"0.0", "10.0"})) << fall.name;
+      continue;
+    }
+    EXPECT_NE(std::find(t9.begin(), t9.end(), std::string(fall.hinweis)), t9.end()) << fall.name;
+    EXPECT_EQ(geschrieben, (std::vector<std::string>{"0.0", "10.0", "9.0", "6.5"})) << fall.name;
+  }
+}
+
+// A value beside a figure's label column stands level with no depth a level mark of another depth
+// writes (across the page it reads as that depth's). W1 as a 2.00 m cantilever (its first layer
+// 0.10 m, the water at 0.09 m): the vertical part of its permanent resultant pressure, 0 -> 0.06 to
+// 0.09 m, 0.05 -> 0.06 to 0.10 m, 0.08 -> 0.30 to 0.54 m, 0.30 -> 0.43 to 0.82 m, 0.43 -> 0.47 to
+// 0.89 m, 1.34 -> 1.71 to 1.11 m, 1.71 -> 2.16 to 1.36 m, 1.96 -> 2.62 at the foot 1.70 m; marks at
+// the window's top -0.30 m, the ground, the water, the boundary and the foot, the window 4 cm for
+// its 2.00 m. A mark's depth stands over its triangle from 0.198 to 0.342 cm over its line:
+// "1.70 m" from 3.66 to 3.80 cm under the window's top; the step's lower value "2.0" of 1.36 m,
+// beside from 3.62 to 3.82 cm as the figure would set it clear of the triangles alone (0.2 cm a
+// text), would reach into it. The figure finds no place for it clear of that text within 0.8 cm of
+// its line and asks for more height: the diagram grows (the window 4.80 cm), and no value beside
+// stands level with a depth written (each depth's capitals, 0.144 cm over its baseline).
+TEST_F(ErddruckGrafik, NoValueBesideLevelWithADepthWritten) {
+  Komponente k(1, {}, {{0.00, 0.09, 0.00, 0.06, 0}, {0.09, 0.10, 0.05, 0.06, 0}, {0.10, 0.54, 0.08, 0.30, 0},
+                       {0.54, 0.82, 0.30, 0.43, 0}, {0.82, 0.89, 0.43, 0.47, 0}, {0.89, 1.11, 1.34, 1.71, 0},
+                       {1.11, 1.36, 1.71, 2.16, 0}, {1.36, 1.70, 1.96, 2.62, 0}});
+  auto a = Array({&k});
+  DiagrammProfil p;
+  p.schichten[0].dicke = 0.10;
+  p.schichten[1].dicke = 1.90;
+  p.p.wasserstand = 0.09;
+  ErddruckGrafikOptionen o = Wall_Options();
+  o.z_oben = -0.30;
+  o.z_unten = 1.70;
+  o.massstab_z = 2.0;
+  const ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); }));
+  // (the drawing's commands in cm on paper, depth downwards; a depth's text stands on its
+  // baseline, 0.198 cm over its line, a value's text from its top, o.texthoehe high)
+  struct Strecke {
+    std::string text;
+    double oben, unten;
+  };
+  std::vector<Strecke> tiefen, daneben;
+  double kopf = 1e300, fuss = -1e300;
+  for (const ZevCommand& c : g.commands) {
+    if (c.code == 3 && !c.text.empty()) {
+      tiefen.push_back({c.text, c.numbers[1] - Level_Mark_Text_Height * 0.6, c.numbers[1]});
+      kopf = std::min(kopf, c.numbers[1] + Level_Mark_Text_Baseline * 0.6);
+      fuss = std::max(fuss, c.numbers[1] + Level_Mark_Text_Baseline * 0.6);
+    }
+    if (c.code == 10 && c.numbers.size() > 4 && c.numbers[4] == 201)  // (beside an active figure's labels)
+      daneben.push_back({c.text, c.numbers[1], c.numbers[1] + o.texthoehe});
+  }
+  ASSERT_EQ(tiefen.size(), 5u);
+  EXPECT_GT(fuss - kopf, 4.0 + 0.5) << "the window grown from the 4 cm of its options";
+  EXPECT_FALSE(daneben.empty());
+  for (const Strecke& w : daneben)
+    for (const Strecke& t : tiefen)
+      EXPECT_FALSE(w.oben < t.unten && t.oben < w.unten)
+          << "\"" << w.text << "\" (" << w.oben << " to " << w.unten << " cm) level with \"" << t.text << "\" (" << t.oben
+          << " to " << t.unten << " cm)";
 }
 
 }  // namespace

@@ -600,14 +600,15 @@ std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fi
 //   a short band at the foot after bands without a ratio: 0–1 m 0.2 → 1.4, 1–1.85 m none,
 //     1.85–2 m 9.3 → 0.1; lines at 0, 1 (before the bands without ratio), 1.85 and 2. "0.2" below
 //     the symbol from 0.1 + 0.99 k = 0.166; "1.4" at its place above 1 m, from 1 − k − t = 0.733;
-//     the stretch 1.85–2 m holds no text (0.15 − 2 · 0.99 k < t): "9.3" (wanted from 1.85 + k =
-//     1.917) goes beside, led to its line; the foot's "0.1" stands under the foot's line (nothing
-//     stands below it), from 2 + 0.99 k = 2.066; "9.3" keeps a text height from it, at the
-//     nearer of 2.066 − 2t = 1.666 and 2.266 + t = 2.466;
+//     1.85 and 2 m lie nearer than a text is high (0.15 < t): "9.3" (wanted from 1.85 + k =
+//     1.917), the text of the upper one, stands over its line, in 1 .. 1.85 m where nothing else
+//     does, from 1.85 − 0.99 k − t = 1.584, its near edge 0.99 k from its line: no leader; the
+//     foot's "0.1" stands under the foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
 //   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; lines 0 and 0.07 and the symbol form
 //     one span; the head's "0.4" below it from 0.166; "1.2" (the upper value of 0.07 m) may not
-//     stand above it: below too, pooled and clipped: q = (0.067, −0.197 − 0.333) → 0.166, tops
-//     0.166 and 0.166 + 0.333 = 0.499, led to its line;
+//     stand above it and cannot stand below it where a reader follows its leader (from 0.07 m
+//     down beside the head's value, along the head's leader): the figure leaves it to the table
+//     and says so (see CrowdedLinesLeaveTheirValuesToTheTable);
 //   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the extreme 1.8 at 1.7 m
 //     above its line from 1.7 − k − t = 1.433; the bottom's "0.2" has no room between the
 //     extreme's line and the foot's (0.3 − 2 · 0.99 k < t): under the foot's line (nothing
@@ -618,10 +619,9 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   const std::vector<FigurFall> faelle = {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
-       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 2 + 0.99 * k - 2 * T, 1.85, true},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 - 0.99 * k - T, 1.85, false},
         {"0.1", 2 + 0.99 * k, 2, false}}},
-      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
-       {{"0.4", frei, 0, false}, {"1.2", frei + T + 2 * k, 0.07, false}}},
+      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}}, {{"0.4", frei, 0, false}}},
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
        {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 + 0.99 * k, 2, false}}},
   };
@@ -1148,11 +1148,126 @@ bool Liest_Vor(const Figurtext& a, const Figurtext& b) {
   return reihe && a.x_max <= b.x_min + eps;
 }
 
+// The leaders of a figure's value labels as its layout records them, on the page (cm across and
+// down, `u` units and `m` metres a cm): each value label tied to its line by a leader, with the
+// parts of its leader off its line (the lines the layout draws right after its text; the stub out
+// along its own line is that line's), and whether it leaves its line up the page.
+struct Leitlinie {
+  const Figurtext* text;
+  std::vector<std::array<double, 4>> teile;  // x1, y1, x2, y2
+  bool hoch;
+};
+std::vector<Leitlinie> Leitlinien(const Figurlayout& bild, double u, double m) {
+  std::vector<Leitlinie> aus;
+  for (std::size_t i = 0; i < bild.zuege.size(); ++i) {
+    if (bild.zuege[i].art != Figurzug::TEXT) continue;
+    const Figurtext& t = bild.texte.at(std::size_t(bild.zuege[i].n));
+    if (t.art != Figurtextart::WERT || !t.fuehrer) continue;
+    Leitlinie l{&t, {}, (t.z_min + t.z_max) / 2 < t.linie};
+    for (std::size_t j = i + 1; j < bild.zuege.size() && bild.zuege[j].art == Figurzug::LINIE; ++j) {
+      const double* w = bild.zuege[j].w;
+      if (std::abs(w[1] - t.linie) < 1e-9 && std::abs(w[3] - t.linie) < 1e-9) continue;
+      l.teile.push_back({w[0] / u, w[1] / m, w[2] / u, w[3] / m});
+    }
+    aus.push_back(l);
+  }
+  return aus;
+}
+
+// The least distance (cm) between two segments x1, y1, x2, y2.
+double Abstand(const std::array<double, 4>& p, const std::array<double, 4>& q) {
+  auto zur_strecke = [](double x, double y, const std::array<double, 4>& s) {
+    const double dx = s[2] - s[0], dy = s[3] - s[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - s[0]) * dx + (y - s[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - s[0] - t * dx, y - s[1] - t * dy);
+  };
+  auto seite = [](double ax, double ay, double bx, double by, double cx, double cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  };
+  const double s1 = seite(p[0], p[1], p[2], p[3], q[0], q[1]), s2 = seite(p[0], p[1], p[2], p[3], q[2], q[3]);
+  const double s3 = seite(q[0], q[1], q[2], q[3], p[0], p[1]), s4 = seite(q[0], q[1], q[2], q[3], p[2], p[3]);
+  if (s1 * s2 < 0 && s3 * s4 < 0) return 0;
+  return std::min({zur_strecke(p[0], p[1], q), zur_strecke(p[2], p[3], q), zur_strecke(q[0], q[1], p),
+                   zur_strecke(q[2], q[3], p)});
+}
+
+// The room (cm) a level mark's triangle takes over its line (size 0.6), and its depth's text over
+// it at its own place: from 0.198 to 0.342 cm over the line.
+constexpr double Marke_Dreieck = 0.22 * 0.6, Marke_Text_Unten = 0.33 * 0.6, Marke_Text_Oben = 0.57 * 0.6;
+
+// The parts of level marks at `tiefen` as the diagram hands them to a figure (`m` metres a cm):
+// each mark's triangle and, where `texte`, the depth it writes over it.
+std::vector<DepthLevel> Marken(const std::vector<double>& tiefen, double m, bool texte = false) {
+  std::vector<DepthLevel> aus;
+  for (double z : tiefen) {
+    aus.push_back({z - Marke_Dreieck * m, z, z});
+    if (texte) aus.push_back({z - Marke_Text_Oben * m, z - Marke_Text_Unten * m, z});
+  }
+  return aus;
+}
+
+// What keeps a reader from following a figure's values to their lines, as its layout records
+// them (`u` units and `m` metres a cm; the figure's value lines at `linien`, the level marks at
+// `marken`, their parts with their depths): a value farther than 0.8 cm from its line; the leaders
+// of two values of different lines coming nearer than 0.03 cm (0.85 pt) to each other, unless the
+// upper one leaves its line up the page and the lower one down (they part where their lines meet);
+// a value in the column beside the label column level with a line or a part of a level mark of
+// another depth (its text's height sharing a stretch with it): across the page it reads as that
+// depth's.
+std::vector<std::string> Unlesbar(const Figurlayout& bild, double u, double m, const std::vector<double>& linien,
+                                  const std::vector<DepthLevel>& marken) {
+  std::vector<std::string> aus;
+  for (const Figurtext& t : bild.texte) {
+    if (t.art != Figurtextart::WERT || std::isnan(t.linie)) continue;
+    const double mitte = (t.z_min + t.z_max) / 2;
+    if (std::abs(mitte - t.linie) / m > 0.8 + 0.01)
+      aus.push_back("\"" + t.text + "\" " + std::to_string(std::abs(mitte - t.linie) / m) + " cm from its line " +
+                    std::to_string(t.linie) + " m");
+    if (!t.beiseite) continue;
+    for (double z : linien)
+      if (std::abs(z - t.linie) > 1e-9 && z > t.z_min + 1e-9 && z < t.z_max - 1e-9)
+        aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with the line at " +
+                      std::to_string(z) + " m");
+    for (const DepthLevel& l : marken)
+      if (std::abs(l.line - t.linie) > 1e-9 && l.bottom > t.z_min + 1e-9 && l.top < t.z_max - 1e-9)
+        aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with the level mark at " +
+                      std::to_string(l.line) + " m (" + std::to_string(l.top) + " to " + std::to_string(l.bottom) + " m)");
+  }
+  const std::vector<Leitlinie> ls = Leitlinien(bild, u, m);
+  for (std::size_t i = 0; i < ls.size(); ++i)
+    for (std::size_t j = i + 1; j < ls.size(); ++j) {
+      const Leitlinie* a = &ls[i];
+      const Leitlinie* b = &ls[j];
+      if (std::abs(a->text->linie - b->text->linie) < 1e-9) continue;
+      if (a->text->linie > b->text->linie) std::swap(a, b);
+      if (a->hoch && !b->hoch) continue;
+      double am_naechsten = 1e300;
+      for (const auto& p : a->teile)
+        for (const auto& q : b->teile) am_naechsten = std::min(am_naechsten, Abstand(p, q));
+      if (am_naechsten < 0.03 - 1e-9)
+        aus.push_back("the leaders of \"" + a->text->text + "\" (" + std::to_string(a->text->linie) + " m) and \"" +
+                      b->text->text + "\" (" + std::to_string(b->text->linie) + " m) " +
+                      std::to_string(am_naechsten) + " cm apart");
+    }
+  return aus;
+}
+
+// Whether a step's line lies nearer than a label's room (a text height `th` and k = m/15 on either
+// side) to another line of the figure (`linien`): there its values cannot each stand at their own
+// lines, and a figure that says it leaves values out may leave them to the table.
+bool Gedraengt(const std::vector<double>& linien, double z, double th, double m) {
+  return std::any_of(linien.begin(), linien.end(), [&](double l) {
+    return std::abs(l - z) > 1e-9 && std::abs(l - z) < th + 2 * m / 15;
+  });
+}
+
 // The faults of a figure's value labels as its layout records them: a text in the column beside
 // the label column within one text height `th` of a label-column text of another line (side by
 // side, the two read as one row), and a step whose two values are not both written at its line
-// or read against its order (the lower value before the upper one).
-std::vector<std::string> Lesefehler(const Figurlayout& bild, double th, const std::vector<Stufenwerte>& stufen) {
+// or read against its order (the lower value before the upper one); a step's values left out
+// only where its line crowds another step's and the figure says it leaves values out.
+std::vector<std::string> Lesefehler(const Figurlayout& bild, double th, const std::vector<Stufenwerte>& stufen,
+                                    double m = std::nan(""), const std::vector<double>& linien = {}) {
   std::vector<std::string> aus;
   auto andere_linie = [](const Figurtext& a, const Figurtext& b) {
     return std::isnan(a.linie) || std::isnan(b.linie) || std::abs(a.linie - b.linie) > 1e-9;
@@ -1176,9 +1291,11 @@ std::vector<std::string> Lesefehler(const Figurlayout& bild, double th, const st
       if (t.text == st.oben && !oben && t.linie >= ab - 1e-9 && t.linie <= st.z + 1e-9) oben = &t;
       else if (t.text == st.unten && std::abs(t.linie - st.z) <= 1e-9) unten = &t;
     }
-    if (!oben || !unten)
+    if ((!oben || !unten) && !(bild.ausgelassen && !std::isnan(m) && Gedraengt(linien, st.z, th, m)))
       aus.push_back("the step at " + std::to_string(st.z) + " m (" + st.oben + " -> " + st.unten +
                     ") without both its values at its line");
+    else if (!oben || !unten)
+      continue;
     else if (!Liest_Vor(*oben, *unten))
       aus.push_back("the step at " + std::to_string(st.z) + " m reads backwards: \"" + st.unten + "\" (" +
                     (unten->beiseite ? "beside" : "in the column") + ", from " + std::to_string(unten->z_min) +
@@ -1199,6 +1316,9 @@ struct Wandfigur {
   std::vector<Stufenwerte> stufen;
 };
 
+// The figures whose leaders Wandfigur_Lesefehler read (those that ask for no more height).
+int Gelesen = 0;
+
 // The figure laid out on the side given (0 passive, 1 active) and its faults.
 std::vector<std::string> Wandfigur_Lesefehler(const Wandfigur& f, int seite) {
   FigurKomponente k(f.stil, 0, seite == 0 ? f.zeilen : std::vector<FigurZeile>{},
@@ -1213,7 +1333,17 @@ std::vector<std::string> Wandfigur_Lesefehler(const Wandfigur& f, int seite) {
   const double e = std::max(Max_Ordinate(n, b, 1.0), 0.01), u = e / 2, c = u;
   const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, n, b, 1.0, 1, seite, c + e, e, c, t, u, m,
                                                    Optionen(f.z_kopf, f.z_fuss), true);
-  return Lesefehler(bild, t, f.stufen);
+  std::vector<double> linien;
+  for (const FigurZeile& z : f.zeilen) linien.push_back(z.z1);
+  linien.push_back(f.zeilen.back().z2);
+  std::vector<std::string> aus = Lesefehler(bild, t, f.stufen, m, linien);
+  // (a figure that asks for more height than it has writes values a reader cannot follow as they
+  // stand: the diagram grows for them)
+  if (!bild.unlesbar && bild.ueberlauf <= 1e-9) {
+    ++Gelesen;
+    for (const std::string& x : Unlesbar(bild, u, m, linien, {})) aus.push_back(x);
+  }
+  return aus;
 }
 
 }  // namespace
@@ -1246,7 +1376,12 @@ std::vector<std::string> Wandfigur_Lesefehler(const Wandfigur& f, int seite) {
 //     2.93 -> 3.35, 0.02 and 0.02 (the strip's last rows, 0 below).
 // Swept: an earth figure 0 to z_f with two depths d apart (a step at the first, 5.0 -> 4.0, the
 // second 4.0 -> 4.4 -> 8.0 a kink or a step), d from 5 mm to 0.4 m, the pair moved down the wall,
-// walls 2 to 12 m high.
+// walls 2 to 12 m high. Where the two lines lie nearer than a label's room (its height and k on
+// either side) to another line of the figure, the figure, drawn here at the scale of its options
+// (the diagram does not grow), may leave their values to the table and say so; every value it
+// writes a reader follows to its line (no leader nearer another depth's than 0.03 cm, none longer
+// than 0.8 cm, no value beside the label column level with another depth's line), or the figure
+// asks for more height, which the diagram takes.
 TEST(ErddruckFigur, NoValueBesideReadsAsAnotherDepths) {
   const std::vector<Wandfigur> waende = {
       {"W1 11.70 m cantilever, e_gv", -0.30, 11.40, 2,
@@ -1291,4 +1426,156 @@ TEST(ErddruckFigur, NoValueBesideReadsAsAnotherDepths) {
           }
         }
   EXPECT_GT(gesehen, 300);
+  EXPECT_GT(Gelesen, 600) << "figures whose every leader was read";
+}
+
+// Every step a figure draws writes both its values, though the value under it is the text of the
+// value under a step just above: the variable resultant pressure of W1 as a 2.00 m cantilever
+// (its first layer 0.10 m, c 10 kN/m², the water at 0.09 m, a slope 0.50 m off the wall, a strip of
+// 50 kN/m² from the wall to 0.20 m), e_v as its table prints it: 1.14 -> 1.30 at 0.49 m,
+// 0.54 -> 0.64 at 0.71 m, 0.44 -> 0.55 at 0.76 m, 0.36 on to 0.88 m, 0.32 -> 0.34 at 1.47 m, 0.34 at
+// the foot 1.70 m. The labels round the printed values half away from zero: "0.5" -> "0.6" at
+// 0.71 m, "0.4" -> "0.6" at 0.76 m, the lower values alike. The figure drawn with its window 4 cm
+// a metre (the text 0.2 cm: 0.05 m, within which of each other 0.71 and 0.76 m lie; k = 0.017 m):
+// "0.6" of 0.71 m does not stand for "0.6" of 0.76 m, "0.4" comes between them down the page. Each
+// step's two values are written with its line, the upper one read first.
+TEST(ErddruckFigur, EachStepWritesBothValuesAfterAStepToTheSameText) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.10, 2.74, 2.74, 0}, {0.10, 0.30, 2.82, 2.77, 0},
+                                          {0.30, 0.49, 2.73, 1.14, 0}, {0.49, 0.71, 1.30, 0.54, 0},
+                                          {0.71, 0.76, 0.64, 0.44, 0}, {0.76, 0.87, 0.55, 0.36, 0},
+                                          {0.87, 0.88, 0.36, 0.36, 0}, {0.88, 1.47, 0.36, 0.32, 0},
+                                          {1.47, 1.70, 0.34, 0.34, 0}};
+  const std::vector<Stufenwerte> stufen = {{0.71, "0.5", "0.6"}, {0.76, "0.4", "0.6"}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const double m = 0.25, t = 0.2 * m, e = 2.82, u = e / 2, c = u;
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
+                                                   Optionen(-0.30, 1.70), true);
+  EXPECT_FALSE(bild.ausgelassen);
+  for (const std::string& fehler : Lesefehler(bild, t, stufen)) ADD_FAILURE() << fehler;
+  int bei_076 = 0;
+  for (const Figurtext& x : bild.texte)
+    if (x.art == Figurtextart::WERT && std::abs(x.linie - 0.76) < 1e-9) ++bei_076;
+  EXPECT_EQ(bei_076, 2) << "the step 0.44 -> 0.55 at 0.76 m: both its values at its line";
+}
+
+// A tall wall's values where its lines crowd at the head: W1 20.00 m high without a free height,
+// its first layer 0.05 m, the water at 0.10 m, under a slope from the wall 3.00 m long and
+// 1.00 m high, a strip of 50 kN/m² from the wall to 0.20 m; its variable resultant pressure e_h
+// as its table prints it: 25.67 from the head to 0.05 m, 29.77 -> 26.66 at 0.05 to 0.20 m,
+// 25.23 -> 13.01 to 0.35 m, 13.56 -> 4.26 to 0.60 m, 5.13 -> 3.10 to 0.70 m, 2.70 to 0.75 m,
+// 2.61 -> 2.59 to 2.75 m, 2.12 -> 1.82 to 9.80 m, 1.95 to the foot 20.00 m. Its window 4 cm for
+// 20 m (0.2 cm a metre, 1 m a text height, k = 0.33 m): the lines from the head to 0.75 m lie within
+// 0.15 cm, nearer each other than a label's room (its height and k on either side, 1.67 m). The
+// figure cannot write their eleven values where a reader follows each to its line: it writes the
+// head's "25.7", leaves the values among those lines out and says so (the diagram writes that the
+// table has them); the values of 2.75 m ("2.6" -> "2.1", 0.4 cm under 0.75 m) and of 9.80 m ("1.8"
+// -> "2.0") at their lines, "2.0" standing for the foot's 1.95 on the level run to it. Every value
+// it writes: within 0.8 cm of its line, no leader nearer another depth's than 0.03 cm (unless they
+// part where their lines meet), none beside the label column level with another depth's line or
+// with a level mark (0.00, 0.05, 0.10 and 20.00 m).
+TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.05, 25.67, 25.67, 0}, {0.05, 0.20, 29.77, 26.66, 0},
+                                          {0.20, 0.35, 25.23, 13.01, 0}, {0.35, 0.60, 13.56, 4.26, 0},
+                                          {0.60, 0.70, 5.13, 3.10, 0},   {0.70, 0.75, 2.70, 2.70, 0},
+                                          {0.75, 2.75, 2.61, 2.59, 0},   {2.75, 9.80, 2.12, 1.82, 0},
+                                          {9.80, 20.00, 1.95, 1.95, 0}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const double m = 5.0, t = 0.2 * m, e = 29.77, u = e / 2, c = u;
+  const std::vector<DepthLevel> marken = Marken({0.00, 0.05, 0.10, 20.00}, m, true);
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
+                                                   Optionen(0.00, 20.00), true, marken);
+  EXPECT_TRUE(bild.ausgelassen);
+  EXPECT_FALSE(bild.unlesbar);
+  std::vector<double> linien;
+  for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
+  linien.push_back(20.00);
+  for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken)) ADD_FAILURE() << fehler;
+  std::vector<std::pair<std::string, double>> geschrieben;
+  for (const Figurtext& x : bild.texte)
+    if (x.art == Figurtextart::WERT) geschrieben.push_back({x.text, x.linie});
+  const std::vector<std::pair<std::string, double>> erwartet = {{"25.7", 0.00}, {"2.6", 2.75}, {"2.1", 2.75},
+                                                                {"1.8", 9.80}, {"2.0", 9.80}};
+  for (const auto& w : erwartet)
+    EXPECT_NE(std::find(geschrieben.begin(), geschrieben.end(), w), geschrieben.end())
+        << "\"" << w.first << "\" at its line " << w.second << " m";
+  for (const auto& [text, linie] : geschrieben)
+    EXPECT_TRUE(linie < 0.75 + 1e-9 || std::find(erwartet.begin(), erwartet.end(), std::pair(text, linie)) != erwartet.end())
+        << "\"" << text << "\" of " << linie << " m, a line no other crowds, written as expected";
+}
+
+// A value beside the label column stands level with no level mark of another depth, its triangle
+// (0.22 of the marks' size 0.6 = 0.132 cm over its line) as well as its line. W1 as a cantilever
+// (active pressure, γ 19, φ 30°, no water) under a slope from the wall 2.00 m long and 1.00 m high,
+// a variable surcharge q = 50 kN/m² from 2.00 m: its pressure from the surcharge e_ph,1 = K_ph q by
+// the trial wedges as its table prints it, 0 -> 0.10 to 0.34 m, 2.33 -> 5.19 to 0.73 m, 5.26 ->
+// 7.53 to 1.20 m, 7.94 -> 10.51 to 2.27 m, 10.51 -> 10.81 at the foot 2.45 m (K_ph 0.0019, 0.0467,
+// 0.1038, 0.1052, 0.1507, 0.1588, 0.2102, 0.2162 times 50); the marks of the head -0.30 m, the
+// ground, the boundary 1.20 m and the foot; the window 4 cm for 2.75 m (0.6875 m a cm: the
+// triangle 0.091 m over its line, 1.109 to 1.20 m), the text 0.2 cm (0.1375 m). The steps at
+// 0.34 m ("0.1" -> "2.3") and 0.73 m ("5.2" -> "5.3") lie 0.39 m apart, three labels' room;
+// their lower values and those of 1.20 m go to the column beside, one under the other from
+// 0.32 m, 0.2292 m apart (a text and its gap). "5.3" of 0.73 m, next under "5.2" (0.779 to
+// 0.917 m), would stand from 1.008 to 1.146 m: clear of the line 1.20 m, but level with its mark's
+// triangle from 1.109 m, where across the page it reads as the boundary's value. Laid out with the
+// marks' triangles it stands from 1.20 m down, "7.5" and "7.9" of 1.20 m after it; no value
+// beside stands level with a line or a mark of another depth, and the figure holds its values at
+// this scale.
+TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksTriangle) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.34, 0.00, 0.10, 0},
+                                          {0.34, 0.73, 2.33, 5.19, 0},
+                                          {0.73, 1.20, 5.26, 7.53, 0},
+                                          {1.20, 2.27, 7.94, 10.51, 0},
+                                          {2.27, 2.45, 10.51, 10.81, 0}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const double m = 2.75 / 4, t = 0.2 * m, e = 10.81, u = e / 2, c = u;
+  const std::vector<DepthLevel> marken = Marken({-0.30, 0.00, 1.20, 2.45}, m);
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
+                                                   Optionen(-0.30, 2.45), true, marken);
+  std::vector<double> linien;
+  for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
+  linien.push_back(2.45);
+  int beiseite = 0;
+  for (const Figurtext& x : bild.texte) beiseite += x.art == Figurtextart::WERT && x.beiseite;
+  EXPECT_GE(beiseite, 3) << "the steps' lower values beside the label column";
+  EXPECT_FALSE(bild.unlesbar);
+  for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken)) ADD_FAILURE() << fehler;
+}
+
+// Nor with the depth a level mark writes over its triangle: W1 as a 2.00 m cantilever (its first
+// layer 0.10 m, c 10 kN/m², the water at 0.09 m, under a slope and a strip of 50 kN/m²), the
+// vertical part of its permanent resultant pressure as its table prints it: 0 -> 0.06 to 0.09 m,
+// 0.05 -> 0.06 to 0.10 m, 0.08 -> 0.30 to 0.54 m, 0.30 -> 0.43 to 0.82 m, 0.43 -> 0.47 to 0.89 m,
+// 1.34 -> 1.71 to 1.11 m, 1.71 -> 2.16 to 1.36 m, 1.96 -> 2.62 at the foot 1.70 m; the marks of the
+// head -0.30 m, the ground, the water, the boundary and the foot. At 4 cm for 2.00 m (0.5 m a cm,
+// the text 0.1 m) a mark's depth stands over its triangle from 0.198 to 0.342 cm over its line:
+// "1.70 m" from 1.529 to 1.601 m. Laid out against the triangles alone, the step's lower value
+// "2.0" of 1.36 m goes beside from 1.510 to 1.610 m, level with "1.70 m" (as the report printed
+// it): across the page it reads as the foot's value, "2.6" under the foot's line after it. Against
+// the depths written as well it finds no place within 0.8 cm of its line and the figure asks for
+// more height; at 5 cm (0.4 m a cm) it holds every value, none beside level with a line or a part
+// of a mark of another depth (the head's "0.0" over the depths of 0.09 and 0.10 m).
+TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksDepth) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.09, 0.00, 0.06, 0}, {0.09, 0.10, 0.05, 0.06, 0},
+                                          {0.10, 0.54, 0.08, 0.30, 0}, {0.54, 0.82, 0.30, 0.43, 0},
+                                          {0.82, 0.89, 0.43, 0.47, 0}, {0.89, 1.11, 1.34, 1.71, 0},
+                                          {1.11, 1.36, 1.71, 2.16, 0}, {1.36, 1.70, 1.96, 2.62, 0}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const std::vector<double> tiefen = {-0.30, 0.00, 0.09, 0.10, 1.70};
+  std::vector<double> linien;
+  for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
+  linien.push_back(1.70);
+  const double e = 2.62, u = e / 2, c = u;
+  auto auslegen = [&](double m, const std::vector<DepthLevel>& marken) {
+    return Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, 0.2 * m, u, m, Optionen(-0.30, 1.70),
+                                   true, marken);
+  };
+  const std::vector<std::string> nur_dreiecke = Unlesbar(auslegen(0.5, Marken(tiefen, 0.5)), u, 0.5, linien,
+                                                         Marken(tiefen, 0.5, true));
+  EXPECT_TRUE(std::any_of(nur_dreiecke.begin(), nur_dreiecke.end(), [](const std::string& f) {
+    return f.find("\"2.0\" (its line 1.360000 m) beside, level with the level mark at 1.700000 m") != std::string::npos;
+  })) << "laid out against the triangles alone: \"2.0\" level with \"1.70 m\"";
+  EXPECT_TRUE(auslegen(0.5, Marken(tiefen, 0.5, true)).unlesbar) << "at 4 cm: more height asked for";
+  const Figurlayout bild = auslegen(0.4, Marken(tiefen, 0.4, true));
+  EXPECT_FALSE(bild.unlesbar);
+  for (const std::string& fehler : Unlesbar(bild, u, 0.4, linien, Marken(tiefen, 0.4, true))) ADD_FAILURE() << fehler;
 }

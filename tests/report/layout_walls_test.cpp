@@ -287,6 +287,25 @@ std::function<void(Kellerwand*)> Slope_Strip_Water(double hoehe, double dicke, d
   };
 }
 
+// W1 made 20.00 m high without a free height (the head at the ground), its first layer 0.05 m
+// thick, the ground water at 0.10 m, a strip of 50 kN/m² (variable) from the wall to 0.20 m beside
+// W1's 5 kN/m², and, where `boeschung`, a slope rising from the wall, 3.00 m long and 1.00 m high:
+// at 4 cm for 20 m the lines of the strip's steps crowd within 0.15 cm under the head, their
+// values more than a reader could follow to them there.
+std::function<void(Kellerwand*)> Tall_Under_Strip(bool boeschung) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = 20.0;
+    w->Knicklaenge = 20.0;
+    w->Freihoehe = 0.0;
+    w->Bodenprofil.schichten[0].dicke = 0.05;
+    w->Grundwasser = 1;
+    w->Wasserspiegel = 0.10;
+    if (boeschung) Slope(w, 0.0, 3.0, 1.0);
+    Set_Surcharge(w, 1, 3, 0.0, 0.0, 0.20, 50.0);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
 // W4 (0.30 m above the backfill) made 15.00 m high under that slope, its first layer 0.05 m thick
 // and the ground water at 0.06 m, with every print option: the level marks of the head (-0.30 m),
 // the ground, the layers' boundary and the water table stand within 0.1 cm in its diagrams (4 cm
@@ -444,6 +463,18 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w4_1500_marks",
        "W4 15.00 m high, slope 0.50/3.00/1.00 m, layer 0.05 m, water 0.06 m, every print option", "W4",
        W4_15m_Crowded_Marks},
+      // (steps at lines closer than a label's height: each step's two values written, those of an
+      // upper line over it, of a lower one under it; a step's lower value the text of the value
+      // under a step just above it)
+      {"layout_w1_slope_strip_70", "W1, slope 0.50/3.00/1.00 m, layer 0.08 m, water 0.13 m, strip 70 kN/m2 0-0.30 m",
+       "W1", Slope_Strip_Water(2.75, 0.08, 0.13, 0.0, 0.30, 70.0)},
+      // (values crowded under the head beyond what a reader could follow: fewer written, the
+      // diagram saying that the table has them)
+      {"layout_w1_2000_slope_strip_50",
+       "W1 20.00 m high, no free height, layer 0.05 m, water 0.10 m, slope 3.00/1.00 m, strip 50 kN/m2 0-0.20 m", "W1",
+       Tall_Under_Strip(true)},
+      {"layout_w1_2000_strip_50", "W1 20.00 m high, no free height, layer 0.05 m, water 0.10 m, strip 50 kN/m2 0-0.20 m",
+       "W1", Tall_Under_Strip(false)},
   };
   return walls;
 }

@@ -79,8 +79,9 @@ void Slope_050(Kellerwand* w) {
 
 // W1 `hoehe` m high (a cantilever where `kragarm`) under that slope, its first layer `dicke` m
 // thick; the ground water at `wasser` m (0: as W1 has it) and a strip of `q` kN/m² from `anfang`
-// to `ende` beside W1's surcharge (q 0: none). Written for the sketch of page 1 (Sketch_Only): the
-// page checks read the figures on the walls written for them.
+// to `ende` beside W1's surcharge (q 0: none). Written for the sketch of page 1, and its figures
+// for the values at lines crowded under the ground (a thin first layer, the water, the strip's
+// and the slope's steps; at 0.85 and 0.86 m two steps 0.01 m apart).
 std::function<void(Kellerwand*)> Thin_Layer_Under_Slope(double hoehe, bool kragarm, double dicke,
                                                         double wasser, double anfang = 0.0, double ende = 0.0,
                                                         double q = 0.0) {
@@ -94,7 +95,6 @@ std::function<void(Kellerwand*)> Thin_Layer_Under_Slope(double hoehe, bool kraga
       w->Wasserspiegel = wasser;
     }
     Slope_050(w);
-    Sketch_Only(w);
     if (q > 0.0) {
       Set_Surcharge(w, 1, 3, 0.0, anfang, ende, q);
       std::snprintf(w->Lasten.AuflastName[1], sizeof w->Lasten.AuflastName[1], "%s", "Str");

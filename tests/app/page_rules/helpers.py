@@ -289,7 +289,61 @@ def figure_labels(doc, page, frame, level_texts):
     figures = beside_columns(groups)
     for labels in figures:
         labels.symbol = figure_symbol(doc, page, frame, labels, labels.right, labels.edge)
+        if not labels.symbol:
+            # (a figure with more values beside its label column than in it: the texts beside,
+            # set to one x, read as its label column and the column's as theirs; the symbol over
+            # the label column tells them apart)
+            labels.right, labels.edge, labels.symbol = _column_under_symbol(doc, page, frame, labels)
+        if not labels.symbol:
+            # (a figure whose values all stand in the column beside its label column: they begin
+            # (an active figure's) or end 0.2 to 0.3 cm beyond the edge its symbol is set to)
+            labels.right, labels.edge, labels.symbol = _beside_alone(doc, page, frame, labels)
     return figures
+
+
+def _column_under_symbol(doc, page, frame, labels):
+    """A figure's labels read with the texts of its column beside as its label column (see
+    beside_columns): where the labels not set to its edge are set to one edge of their own
+    (within 1.5 pt; right-aligned where the figure's are left-aligned, and the other way round)
+    and a symbol over them is set to it, (right, edge, symbol) of that reading; else the labels as
+    they are."""
+    if labels.right:
+        others = [w for w in labels if abs(w[2] - labels.edge) > 1.5]
+        edge = min((w[0] for w in others), default=None)
+        aligned = others and all(abs(w[0] - edge) <= 1.5 for w in others)
+    else:
+        others = [w for w in labels if abs(w[0] - labels.edge) > 1.5]
+        edge = max((w[2] for w in others), default=None)
+        aligned = others and all(abs(w[2] - edge) <= 1.5 for w in others)
+    if aligned:
+        symbol = figure_symbol(doc, page, frame, labels, not labels.right, edge)
+        if symbol:
+            return not labels.right, edge, symbol
+    return labels.right, labels.edge, labels.symbol
+
+
+def _beside_alone(doc, page, frame, labels):
+    """A figure's labels that stand all in the column beside its label column, read by the symbol
+    over them: (right, edge, symbol), the symbol set to the label column's edge, its texts
+    beginning (right) or ending BESIDE beyond it; else the labels as they are."""
+    left, right = min(w[0] for w in labels), max(w[2] for w in labels)
+    x0, y0, x1, y1 = frame
+    above = min(w[1] for w in labels)
+    # (the symbol begins above the highest of them: beside the label column they stand from the
+    # head's line, which the symbol's index reaches under)
+    ws = [w for w in doc.words(page) if x0 - 1 <= w[0] and w[2] <= x1 + 1 and y0 - 1 <= w[1] and
+          w[1] < above and w[3] <= y0 + 1.5 * CM and not NUMBER.match(w[4])]
+    for key in sorted({round(w[1]) for w in ws}):
+        base = [w for w in ws if round(w[1]) == key][0]
+        line = [w for w in ws if base[1] - 1 <= (w[1] + w[3]) / 2 <= base[3] + 1]
+        for (a, b, text) in heading_runs(line):
+            if text == "m":
+                continue  # (a level mark's unit)
+            if BESIDE[0] * CM <= left - b <= BESIDE[1] * CM:
+                return True, b, text
+            if BESIDE[0] * CM <= a - right <= BESIDE[1] * CM:
+                return False, a, text
+    return labels.right, labels.edge, labels.symbol
 
 
 def figure_symbol(doc, page, frame, labels, right, edge):
@@ -332,7 +386,10 @@ def beside_columns(groups):
     another one is no figure of its own, nor a text alone."""
     out, used = [], set()
     for i, (right, g) in enumerate(groups):
-        if right is None:
+        # (a group taken as the column beside an earlier one takes none itself: a figure's label
+        # column and its column beside, each set 0.2 to 0.3 cm from the other's edge, read as one
+        # figure, whose symbol then tells which is which, see figure_labels)
+        if right is None or i in used:
             continue
         x = max(w[2] for w in g) if right else min(w[0] for w in g)
         extra = []

@@ -63,15 +63,21 @@ def _level_marks(doc, page, frame):
     lines = sorted({round(y, 1) for (y, a, b) in doc.rules(page) if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
     # (the scale read from the lines under the inner column's depths and from the shorter lines
     # too: a mark's line from its triangle to the figure, 0.76 cm at times)
-    scaled = marks_of(list(doc.rules(page)) + mark_runs(doc, page, frame))
+    found_lines = list(doc.rules(page)) + mark_runs(doc, page, frame)
+    scaled = marks_of(found_lines)
     values = sorted({float(w[4]) for w in texts})
+    # (a line that begins right after a depth's "m", level with it, is that depth's: a depth of
+    # the inner column of crowded marks tied to its triangle)
+    units = [u for u in ws if u[4] == "m"]
+    anchors = {(round(y, 1), float(w[4])) for (y, a, b) in found_lines for w in texts if w[1] <= y <= w[3] and any(
+        0 <= u[0] - w[2] <= 4 and abs(u[1] - w[1]) < 1 and abs(a - u[2]) <= 2 for u in units)}
     if len(scaled) < 2 or len(values) < 2:
         return tuple(lines), tuple(texts), None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
     marked = mark_triangles(doc, page, frame)
     points = [t[3] for t in marked[3]] if marked else []
-    best, found = None, (0, 0, 0, 0.0)
+    best, found = None, (0, 0, 0, 0, 0.0)
     for i, ya in enumerate(scaled):
         for yb in scaled[i + 1:]:
             for j, za in enumerate(values):
@@ -88,8 +94,12 @@ def _level_marks(doc, page, frame):
                     near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
                     # (then the lines farthest apart: a line read to a pixel at 100 dpi, 0.7 pt,
                     # sets the scale of two marks 0.3 m apart a point off 3 m below them)
-                    if (hits, pointed, near, yb - ya) > found:
-                        best, found = (ya, za, scale), (hits, pointed, near, yb - ya)
+                    # (first, of those, the scale that gives the lines tied to a depth's text that
+                    # depth: the head's line hidden in the wall's top edge, the ground's line under
+                    # crowded marks fits the head's depth as well)
+                    tied = sum(1 for (y, z) in anchors if abs(za + (y - ya) / scale - z) <= tol)
+                    if (hits, tied, pointed, near, yb - ya) > found:
+                        best, found = (ya, za, scale), (hits, tied, pointed, near, yb - ya)
     ya, za, scale = best
     return tuple(lines), tuple(texts), lambda y: za + (y - ya) / scale
 
@@ -240,7 +250,8 @@ def mark_text_faults(doc):
     of a mark of another depth (the middle three fifths of its box and the triangle's height
     shared by more than 0.5 pt, less than 0.5 cm apart
     across) or right over it (across its middle, its bottom at most 0.2 cm over the triangle's
-    base), as a mark's text stands over its own triangle; and a ground-water symbol (a triangle with
+    base, no triangle of its own depth between them), as a mark's text stands over its own
+    triangle; and a ground-water symbol (a triangle with
     bars under its point, see mark_triangles) set beside the triangle of another depth (apart
     across by less than 1 cm, their heights less than 0.05 cm apart) with no line of its own under
     its point. The depths read from the level marks' scale (see level_marks)."""
@@ -257,6 +268,9 @@ def mark_text_faults(doc):
         at = lambda x, y: f"page {page} at ({x / CM:.1f}, {y / CM:.1f}) cm"
         for w in texts:
             z = float(w[4])
+            # (its own triangles: one of them right under it, between it and another's, stands for
+            # it)
+            own = [t for t in triangles if abs(depth_of(t[3]) - z) <= tol]
             for t in triangles:
                 zt = depth_of(t[3])
                 if abs(zt - z) <= tol:
@@ -266,7 +280,8 @@ def mark_text_faults(doc):
                 # its font above the figures and below their baseline)
                 h = w[3] - w[1]
                 level = min(w[3] - 0.2 * h, t[3]) - max(w[1] + 0.2 * h, t[1]) > 0.5 and apart < 0.5 * CM
-                over = w[0] < (t[0] + t[2]) / 2 < w[2] and 0 <= t[1] - w[3] <= 0.2 * CM
+                over = w[0] < (t[0] + t[2]) / 2 < w[2] and 0 <= t[1] - w[3] <= 0.2 * CM and not any(
+                    w[0] < (o[0] + o[2]) / 2 < w[2] and w[3] - 0.5 <= o[1] and o[3] <= t[1] + 0.5 for o in own)
                 if level or over:
                     out.append(f'level mark "{w[4]} m" {"level with" if level else "over"} the triangle of the mark at '
                                f"{zt:.2f} m, {at(w[0], w[1])}")

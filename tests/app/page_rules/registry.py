@@ -3,7 +3,8 @@
 RULES: name -> rule(doc) -> [fault line], in the order the rules of every set run. Rules read
 page by page (see helpers.page_rule) that are listed one after the other run together, page by
 page. SETS: "all", every rule; "values", the rules of the diagrams' values (each value a figure
-must write written, at its own depth, rounded as its table prints it), the minimum mark, its
+must write written, at its own depth, rounded as its table prints it, a value away from its place
+level with no other depth's line and its leader clear of the others), the minimum mark, its
 caption and the values' colours, the level marks' texts, and the headings and captions at a
 page's foot: the lines of the pages that hold a drawing alone are read, the whole wall matrix in
 the time of a test. The rules of the drawings return no fault without the drawing log, the
@@ -12,7 +13,7 @@ sketch's without the areas.
 import collections
 
 from . import beside, captions, diagrams, headings, lines, marks, sketch, soil_words, tables, values
-from . import drawn_steps, foot_values, frames, mark_order
+from . import drawn_steps, foot_values, frames, leaders, mark_order
 from .helpers import FINE_DPI
 
 RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
@@ -48,6 +49,8 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     beside.side_value_faults,
     frames.figure_frame_faults,
     foot_values.foot_value_faults,
+    leaders.level_value_faults,
+    leaders.leader_faults,
     diagrams.diagrams_left_out,
     diagrams.utilisation_breaks,
     diagrams.band_symbols_unexplained,
@@ -75,6 +78,8 @@ SETS = {
         "side_value_faults",
         "figure_frame_faults",
         "foot_value_faults",
+        "level_value_faults",
+        "leader_faults",
     ],
 }
 

@@ -8,7 +8,10 @@ its table prints them.
     column its labels read, or, where they read none (a figure of one label), the column whose
     head writes the figure's symbol (see `matched_figures`); a label of another depth's value
     right over or under a step's line without its own leader (see `step_slot_faults`); a label
-    that reads its table's value rounded the other way (`labels_rounded_off_table`).
+    that reads its table's value rounded the other way (`labels_rounded_off_table`). A value
+    among lines too close for each to be written at its own, where the diagram says under its
+    figures that the table holds the values it leaves out, need not be written (see
+    `left_to_table`); the head's and the foot's always.
 """
 import collections
 import re
@@ -95,7 +98,7 @@ def matched_figures(doc, remarks=False, few_all=True):
     """Each labelled figure of the diagrams with the column of the table that it draws (see
     best_column; `remarks` as table_blocks reads them): (Figure, ...), with its labels' depths
     (`at`), the digits of its labels, the depths of its level marks (`zs`), the depth scale and
-    0.8 cm in depth (`tol`). A figure whose labels read no column is matched by its symbol where
+    0.82 cm in depth (`tol`). A figure whose labels read no column is matched by its symbol where
     the tables are read with their remark rows: the column whose head writes it, in a table that
     begins before the next diagram (a figure that writes one label, or values no column holds
     at their depths); a figure matched neither way is not read. Found once for the document (for
@@ -113,7 +116,9 @@ def _matched_figures(doc, remarks, few_all):
         if depth_of is None:
             continue
         zs = sorted(float(w[4]) for w in texts)
-        tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
+        # (a label led to its line by a leader stands up to 0.8 cm from it, by the middle of its
+        # capitals; the middle of its box, read here, lies a little off that)
+        tol = abs(depth_of(0.82 * CM) - depth_of(0.0))
         blocks = doc.memo(("table_blocks", page, frame[3], until, remarks), lambda: tuple(
             _frozen_block(b) for b in table_blocks(doc, page, frame[3], until, remarks)))
         for labels in doc.memo(("figure_labels", page, frame), lambda: tuple(
@@ -145,21 +150,64 @@ def symbol_column(symbol, blocks, before, zs, tol):
     return None
 
 
+# What a diagram writes under its figures where a figure leaves values out for want of room.
+LEFT_OUT_NOTES = ("weitere Werte in der Tabelle", "nicht alle Werte angeschrieben")
+
+
+def says_values_left_out(doc, page, frame):
+    """Whether the diagram in `frame` on its page writes, as a line of its own, that its figures
+    leave values out (LEFT_OUT_NOTES). Found once for each diagram."""
+    def find():
+        x0, y0, x1, y1 = frame
+        rows = {}
+        for w in doc.words(page):
+            if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1:
+                rows.setdefault(round(w[1]), []).append(w)
+        return any(note in " ".join(w[4] for w in sorted(ws)) for ws in rows.values() for note in LEFT_OUT_NOTES)
+    return doc.memo(("says_values_left_out", page, frame), find)
+
+
+TEXT_OF_BOX = 0.63  # a label's text height (its figures' capitals) in its box
+
+
+def left_to_table(doc, f):
+    """The rows of a figure's table (by index) whose values it need not write: where its diagram
+    says that the table holds the values its figures leave out (says_values_left_out), each row
+    that must be written (required_rows) whose line lies nearer to the line of such a row of
+    another depth than a label's room on the page (its text height, TEXT_OF_BOX of a label's box,
+    and k on either side) and half a point: there each value cannot stand at its own line. Never
+    the head's or the foot's."""
+    if not says_values_left_out(doc, f.page, f.frame):
+        return frozenset()
+    column, frame, depth_of = f.column, f.frame, f.depth_of
+    y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+    heights = sorted(w[3] - w[1] for w in f.labels)
+    room = TEXT_OF_BOX * heights[len(heights) // 2] + 2 * K_CM * CM + 0.5
+    required = required_rows(column, f.zs, f.decimals)
+    ends = {i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in f.zs)}
+    return frozenset(i for i in required if i not in ends and any(
+        abs(column[j][0] - column[i][0]) >= 0.005 and abs(y_of(column[j][0]) - y_of(column[i][0])) < room
+        for j in required))
+
+
 def diagram_value_faults(doc):
     """Faults: a diagram's figure that does not write a value its table holds: the head's and the
     foot's, the largest and the smallest (where it is not 0), and both values of every step (two
-    rows of one depth whose values read apart, see step_rows), each within 0.8 cm of its depth
+    rows of one depth whose values read apart, see step_rows), each within 0.82 cm of its depth
     (the depth read from the level marks; a label led to its line by a leader may stand that
     far), or where the column runs level to it from a written value. The table is the one whose
     column matches most of the figure's labels at their depths (below it on its page and on the
     pages after it, page, before the diagram after the next); a figure matching none is not
-    compared."""
+    compared. A value left to the table (see left_to_table) need not be written."""
     if not doc.drawing_log:
         return []
     out = []
     for f in matched_figures(doc):
         labels, at, best, decimals, tol, page, frame = f.labels, f.at, f.column, f.decimals, f.tol, f.page, f.frame
+        left = left_to_table(doc, f)
         for i in required_rows(best, f.zs, decimals):
+            if i in left:
+                continue
             z, v = best[i]
             texts_v = value_texts(v, decimals)
             j0, j1 = level_run(best, i, decimals)
@@ -220,17 +268,18 @@ def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=Tru
     None. Among equals the one whose head and foot values are labelled at their depths (by_ends), then the table
     nearest after the diagram, then the column whose extremes some label writes; at least two and 0.8 of the labels read, all of three or fewer
     (few_all)."""
-    best, score = None, (0, 0, 0, 0, 0.0)
+    best, score = None, (0, 0, 0, 0, 0, 0.0)
     for b, block in enumerate(blocks):
         for j in range(len(block[0][1])):
             column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
             if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
                 continue
-            hits, off = 0, 0.0
+            hits, exact, off = 0, 0, 0.0
             for (w, zl) in zip(labels, at):
-                near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
+                near = sorted((abs(z - zl), v) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals))
                 if near:
-                    hits, off = hits + 1, off - min(near)
+                    hits, off = hits + 1, off - near[0][0]
+                    exact += half_away(near[0][1], decimals) == w[4]
             # (a head or foot value labelled at its depth: A_si's head 4.00 is no end of the
             # figure of A_sa that writes 4.6 at the head and 4.0 at the foot)
             def labelled(rows):
@@ -243,8 +292,11 @@ def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=Tru
             # 1.48 m, whose -266.62 no label writes)
             extremes = sum(1 for v in (max(v for (_, v) in column), min(v for (_, v) in column))
                            if any(w[4] in value_texts(v, decimals) for w in labels)) if by_ends else 0
-            if (hits, ends, -b, extremes, off) > score:
-                best, score = column, (hits, ends, -b, extremes, off)
+            # (then the column whose values nearest the labels the labels write as the figure
+            # rounds them, half away from zero: of a table's K_ph 0.3536 and e_v 0.32 at 1.47 m,
+            # "0.3" writes the second)
+            if (hits, ends, -b, extremes, exact, off) > score:
+                best, score = column, (hits, ends, -b, extremes, exact, off)
     if best is None or score[0] < max(2, 0.8 * len(labels)) or few_all and len(labels) <= 3 and score[0] < len(labels):
         return None
     return best
@@ -291,11 +343,12 @@ def column_lines(grey, edge_x, right, top, bottom):
     return out
 
 
-def tied_by_leader(grey, word, y, right, edge_x):
-    """Whether a leader ties a label (word) to the line at y (points): in the label column (its
-    text set to the column's edge `edge_x`, right-aligned for an active figure), a vertical line
-    just beyond the edge from y to the text's near edge; in the column beside it, a line from y
-    beyond the column's edge slanting to the text (ending short of it, beside its height)."""
+def leader_path(grey, word, y, right, edge_x):
+    """The leader that ties a label (word) to the line at y (points), as the two points it runs
+    between, or None: in the label column (its text set to the column's edge `edge_x`,
+    right-aligned for an active figure), a vertical line just beyond the edge from y to the
+    text's near edge; in the column beside it, a line from y beyond the column's edge slanting to
+    the text (ending short of it, beside its height)."""
     a, b, c, d, _ = word
     near = b if (b + d) / 2 > y else d
     side = 1 if right else -1
@@ -304,16 +357,24 @@ def tied_by_leader(grey, word, y, right, edge_x):
         for dx in [0.02 * CM * i for i in range(1, 10)]:
             x = edge_x + side * dx
             if dark_path(grey, (x, y), (x, near)):
-                return True
-        return False
+                return ((x, y), (x, near))
+        return None
     start = a if right else c
-    # (the leader's start out along the line, its end short of the text's first glyph)
-    for back in [0.1 * CM + 0.02 * CM * i for i in range(0, 16)]:
+    # (the leader's start out along the line, its end short of the text's first glyph; first where
+    # the figure sets it, 0.08 cm beyond the column's edge)
+    backs = [0.1 * CM + 0.02 * CM * i for i in range(0, 16)]
+    own = abs(start - (edge_x + side * 0.08 * CM))
+    for back in ([own] if 0.1 * CM <= own <= 0.4 * CM else []) + backs:
         for short in (0.04 * CM, 0.08 * CM, 0.12 * CM, 0.16 * CM):
             for end in [b + (d - b) * k / 8 for k in range(1, 8)]:
                 if short < back and dark_path(grey, (start - side * back, y), (start - side * short, end)):
-                    return True
-    return False
+                    return ((start - side * back, y), (start - side * short, end))
+    return None
+
+
+def tied_by_leader(grey, word, y, right, edge_x):
+    """Whether a leader ties a label (word) to the line at y (points): see leader_path."""
+    return leader_path(grey, word, y, right, edge_x) is not None
 
 
 def diagram_placement_faults(doc):
@@ -349,7 +410,10 @@ def diagram_placement_faults(doc):
             if f.by_symbol:
                 spots += [(i, y_of(z)) for i in {0, len(column) - 1} & set(rows) for z in zs
                           if (z < column[0][0] - 0.005 if i == 0 else z > column[-1][0] + 0.005)]
-            for i, y in sorted(spots, key=lambda s: abs(s[1] - (b + d) / 2)):
+            # (nearest first, of the rows whose values the figure writes so first: it rounds half
+            # away from zero, "1.1" is 1.08's, not 1.15's 0.2 cm under it, where another label's
+            # leader passes)
+            for i, y in sorted(spots, key=lambda s: (half_away(column[s[0]][1], decimals) != t, abs(s[1] - (b + d) / 2))):
                 # (the line drawn there, where the scale read from the marks is off by a pixel)
                 y = min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
                 gap = min(abs(b - y), abs(d - y))
@@ -390,7 +454,10 @@ def diagram_placement_faults(doc):
         # that read the same next to it).
         top = max(range(len(column)), key=lambda i: column[i][1])
         low = min(range(len(column)), key=lambda i: column[i][1])
+        left = left_to_table(doc, f)
         for i in required_rows(column, zs, decimals):
+            if i in left:
+                continue
             texts_v = value_texts(column[i][1], decimals)
             j0, j1 = level_run(column, i, decimals)
             # (an extreme the column reaches at two depths, σ_c -11.926 at 2.67 m and 2.83 m,

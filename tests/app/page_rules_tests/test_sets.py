@@ -57,6 +57,25 @@ class ValuesSet(unittest.TestCase):
         ("slope_strip_80_variable_value_past_frame",
          '"3.8" of the diagram on page 2 at (2.4, 2.6) cm stands 0.1 cm beyond its frame'),
         ("slope_strip_60_vertical_foot_left_out", 'its lowest value "1.3" is not the foot\'s 1.18 at 0.70 m'),
+        ("cantilever_200_variable_step_unwritten",
+         "0.44 at 0.76 m is not written at its depth (beside its line or tied there by a leader)"),
+        ("tall_2000_variable_bundle", '"1.8" stands under the foot\'s line at 20.00 m, where it reads as the foot\'s '
+                                      'value 1.95'),
+        # a value followed to its own depth: level with no line or mark of another depth, its
+        # leader clear of the others
+        ("tall_2000_variable_bundle",
+         '"25.7" (0.00, 0.05 m) stands level with the line at 0.60 m of another depth, away from its own line'),
+        ("tall_2000_variable_bundle",
+         '"2.1" (2.75 m) stands level with the level mark "20.00 m" of another depth, away from its own line'),
+        ("cantilever_200_variable_value_on_line",
+         '"2.7" (0.87, 0.88 m) stands level with the line at 1.47 m of another depth, away from its own line'),
+        ("cantilever_200_permanent_level_mark",
+         '"2.0" (1.36 m) stands level with the level mark at 1.70 m of another depth, away from its own line'),
+        ("cantilever_200_permanent_mark_text",
+         '"2.0" (1.36 m) stands level with the level mark "1.70 m" of another depth, away from its own line'),
+        ("tall_2000_variable_bundle", 'the leaders of "13.0" (0.35 m) and "4.3" (0.60 m) run together, 0.1 pt apart'),
+        ("tall_2000_variable_leaders_close",
+         'the leaders of "3.6" (0.00, 0.05 m) and "3.3" (0.20 m) run together, 0.5 pt apart'),
     )
 
     def test_the_values_set_finds_each_fault_of_the_diagrams_values(self):

@@ -15,12 +15,33 @@ class DiagramValues(cases.RuleCase):
          "does not write 6.37 at 1.20 m (its table's value; the figure writes 0.0, 7.3, 9.3, 33.6)"),
         ("diagram_placement_faults", "slope_active_steps", "slope_active_step_unwritten",
          "6.37 at 1.20 m is not written at its depth (beside its line or tied there by a leader)"),
+        # W1 as a 2.00 m cantilever (its first layer 0.10 m, c 10 kN/m², the water at 0.09 m, a
+        # slope, a strip of 50 kN/m²), the variable resultant pressure: e_v steps 0.54 -> 0.64 at
+        # 0.71 m ("0.5" -> "0.6") and 0.44 -> 0.55 at 0.76 m ("0.4" -> "0.6"), 0.05 m apart, less
+        # than a label's height; the figure writes both values of each at its line. Faulty, as
+        # the program wrote it before: the step at 0.76 m written with its upper value alone, its
+        # lower "0.6" taken for the "0.6" of 0.71 m two rows up; that "0.4", beside, stands next
+        # to the line of 0.87 m (0.36, "0.4" too), where the rule reads it, its leader running up
+        # past that line to 0.76 m: 0.44 at 0.76 m is not written at its depth.
+        ("diagram_placement_faults", "cantilever_200_variable", "cantilever_200_variable_step_unwritten",
+         "0.44 at 0.76 m is not written at its depth (beside its line or tied there by a leader)"),
         # The rule's threshold, a label's near edge within k + half its height (+ 1 pt of the
         # line's place) of its line: 7.4 pt for the increased active pressure's "5.1" of 0.80 m
         # (W1 1.20 m), which stands on its line. Made by hand: moved up until its foot is 8.4 pt
         # over the line (found), and 6.4 pt (not found: INSIDE).
         ("diagram_placement_faults", "w1_120_minimum", "w1_120_value_off_its_line",
          '"5.1" stands at 0.67 m, away from the line of its depth (0.80 m) without a leader'),
+        # W4 made 15.00 m high under a slope (its first layer 0.05 m, the water at 0.06 m), the
+        # permanent resultant pressure with the wall's weight as the program printed it with its
+        # values clear of the marks' triangles alone, each value at its line: e_h's values in its
+        # label column but two beside it, e_v's six beside and two in its column (each figure read
+        # by the symbol over its label column), the marks of 0.00, 0.05 and 0.06 m crowded, their
+        # depths tied to their lines, the head's line (-0.30 m) along the wall's top edge, where it
+        # is not read as a line: the ground's line, tied to "0.00 m", read as the ground's (not as
+        # the head's, the highest depth written). Made by hand: e_h's "18.8" of 1.36 m moved 0.3 cm
+        # down, away from its line.
+        ("diagram_placement_faults", "w4_1500_permanent", "w4_1500_permanent_value_off_line",
+         '"18.8" stands at 2.41 m, away from the line of its depth (1.36, 1.36 m) without a leader'),
         ("step_slot_faults", "slope_active_steps", "slope_active_step_unwritten",
          '"9.3" (1.60 m) stands right under the step at 1.20 m (7.33 -> 6.37) without a leader, as its lower value'),
         # W1 1.20 m, the pressure by its sources: the surcharge's figure writes its table's 1.95
