@@ -210,8 +210,8 @@ struct SketchLayout {
   // The ground water's level mark: x of its point, and how far (cm, up the page) its text stands
   // from its place over the triangle: 0, or under its bars (Water_Text_Under).
   double water_mark = 0.0, water_text_dy = 0.0;
-  // The layers' names: their baselines (the second's where the sketch draws that layer), both
-  // beginning at layer_name_x.
+  // The layers' names: their baselines (the second's where the sketch draws that layer; NaN for
+  // a layer drawn thinner than its name is high, which keeps none), both beginning at layer_name_x.
   double layer_name_x = 0.0, layer_name[2] = {0.0, 0.0};
   // Where the lines across the soil leave off for a level mark of another depth (see LineGap).
   std::vector<LineGap> line_gaps;

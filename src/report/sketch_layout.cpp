@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <string>
@@ -661,7 +662,7 @@ void Place_Buried_Marks(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
 // line in its layer (the first's in its middle, the second's 1 cm under its top or 0.1 cm over the
 // sketch's foot). Where its own place is taken (or lies beyond its layer), the room hands it the
 // nearest of the places the clearance over or under a line across the soil (`lines`, their
-// depths) within its layer.
+// depths) within its layer. A layer drawn thinner than the name is high keeps no name.
 void Place_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room,
                        const std::vector<double>& lines) {
   const Bodenprofil& b = w->Bodenprofil;
@@ -669,7 +670,18 @@ void Place_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, Ske
   const bool two = w->Schichtanzahl > 1 && b.n_schichten > 1;
   const double k = 1 / g.s, h = Mark_Text_Height * k, gap = Clearance * k;
   p.layer_name_x = Layer_Name_X(g);
-  auto name = [&](const char* text, double preferred, double top, double bottom) {
+  auto name = [&](const char* text, double preferred, double top, double bottom, bool under_ground) {
+    const double x = p.layer_name_x, width = Drawing_Text_Width(text, Mark_Text_Height) * k;
+    // (a layer drawn thinner under the name than the name is high has no room for it: its name is
+    // left out, the column beside names the layer with its thickness; under a rising slope the
+    // first layer's room reaches up to the ground drawn over the name)
+    double room_top = top;
+    if (under_ground) {
+      room_top = std::max(Ground_Drawn(g, x), Ground_Drawn(g, x + width));
+      for (double bend : Ground_Bends(g))
+        if (bend > x && bend < x + width) room_top = std::max(room_top, Ground_Drawn(g, bend));
+    }
+    if (bottom - room_top < h - 1e-9) return std::numeric_limits<double>::quiet_NaN();
     auto within = [&](double y) { return y - h >= top - 1e-9 && y <= bottom + 1e-9; };
     std::vector<double> ys;
     if (within(preferred)) ys.push_back(preferred);
@@ -679,15 +691,14 @@ void Place_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, Ske
     std::stable_sort(ys.begin(), ys.end(),
                      [&](double a, double c) { return std::fabs(a - preferred) < std::fabs(c - preferred); });
     if (ys.empty()) ys.push_back(preferred);
-    const double x = p.layer_name_x, width = Drawing_Text_Width(text, Mark_Text_Height) * k;
     std::vector<SketchPlace> places;
     for (double y : ys) places.push_back({{x, y - h, x + width, y}});
     const std::size_t j = room.Place(places, Text_Ask(g));
     Note(p, "a layer's name", places[j][0]);
     return ys[j];
   };
-  p.layer_name[0] = name("Schicht 1", First_Layer_Name_Baseline(w, g), g.t, First_Layer_Bottom(w, g));
-  if (two) p.layer_name[1] = name("Schicht 2", Second_Layer_Name_Baseline(w, g), g.t + h1, g.yb);
+  p.layer_name[0] = name("Schicht 1", First_Layer_Name_Baseline(w, g), g.t, First_Layer_Bottom(w, g), true);
+  if (two) p.layer_name[1] = name("Schicht 2", Second_Layer_Name_Baseline(w, g), g.t + h1, g.yb, false);
 }
 
 // The ground water's level mark: 1 cm left of the drawing's right edge, its text over its

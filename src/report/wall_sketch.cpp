@@ -224,6 +224,7 @@ void Draw_Ground_Marks(const Frame& g, const SketchLayout& p) {
 
 // A layer's name at (x, y), its baseline at y, in the level marks' text height.
 void Layer_Name(const Frame& g, double x, double y, const char* name) {
+  if (std::isnan(y)) return;  // (a layer too thin for its name)
   Draw_Text(x, y, name);
   Record(g, SketchElement::Soil, x, y - Mark_Text_Height / g.s,
          x + Drawing_Text_Width(name, Mark_Text_Height) / g.s, y);

@@ -510,6 +510,38 @@ TEST_F(SketchWalls, FacingWallsTextsStandApartAtEveryHeight) {
   EXPECT_EQ(admitted, 35 * 5 * 3 * 2);
 }
 
+// A layer drawn thinner than its name is high keeps no name (the column beside names it with its
+// thickness): W1 at 1:60 (1 cm = 0.60 m) on level ground, the names 0.6 · 0.24 = 0.144 cm high,
+// 0.0864 m: a first layer of 0.08 m has no room for "Schicht 1", one of 0.09 m has; under a slope
+// rising from 0.50 m off the wall (1.00 m over 3.00 m) the name 2 cm = 1.20 m off the face stands
+// where the ground has risen (1.20 - 0.50) / 3.00 · 1.00 = 0.23 m: the layer of 0.08 m keeps it.
+// W1 20.00 m high (1:350, 0.504 m) with a first layer of 0.05 m keeps none, the second layer its.
+TEST_F(SketchWalls, ALayerThinnerThanItsNameKeepsNone) {
+  struct Case {
+    double hoehe, dicke;
+    bool slope, named;
+  } const cases[] = {{0, 0.08, false, false}, {0, 0.09, false, true}, {0, 0.08, true, true}, {20.0, 0.05, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "h " << c.hoehe << ", first layer " << c.dicke << (c.slope ? ", slope" : ""));
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    if (c.hoehe > 0) {
+      w->Wandhoehe = w->Knicklaenge = c.hoehe;
+      w->Freihoehe = 0.0;
+    }
+    w->Bodenprofil.schichten[0].dicke = c.dicke;
+    if (c.slope) Slope_050(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
+    if (c.hoehe == 0 && !c.slope) ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
+    if (c.hoehe == 20.0) ASSERT_NEAR(sc.scale, 100.0 / 350.0, 1e-12);
+    const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, sc);
+    EXPECT_EQ(!std::isnan(laid.p.layer_name[0]), c.named);
+    EXPECT_FALSE(std::isnan(laid.p.layer_name[1]));
+    for (const std::string& f : sketch_test::Sketch_Text_Faults(w)) ADD_FAILURE() << f;
+  }
+}
+
 // The second layer's top mark takes the nearest free place on either side of its own. W1 (1:60,
 // 1 cm = 0.60 m) with a strip of 20 kN/m² 1.00 m under the ground from 0.50 to 1.50 m: the
 // strip's line (y 0.30 + 1.00 = 1.30 m) lies 0.20 m over the layers' boundary (1.50 m), within
