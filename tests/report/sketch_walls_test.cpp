@@ -533,8 +533,12 @@ TEST_F(SketchWalls, ALayerThinnerThanItsNameKeepsNone) {
     if (c.slope) Slope_050(w);
     ASSERT_EQ(Check_Kellerwand(w), 0);
     const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
-    if (c.hoehe == 0 && !c.slope) ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
-    if (c.hoehe == 20.0) ASSERT_NEAR(sc.scale, 100.0 / 350.0, 1e-12);
+    if (c.hoehe == 0 && !c.slope) {
+      ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
+    }
+    if (c.hoehe == 20.0) {
+      ASSERT_NEAR(sc.scale, 100.0 / 350.0, 1e-12);
+    }
     const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, sc);
     EXPECT_EQ(!std::isnan(laid.p.layer_name[0]), c.named);
     EXPECT_FALSE(std::isnan(laid.p.layer_name[1]));
