@@ -214,3 +214,14 @@ std::string Label_From_Printed(double value, int printed_decimals, int label_dec
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   return (negative && !zero ? "-" : "") + digits;
 }
+
+std::string Short_Number(double value, int decimals) {
+  char text[400];
+  Report_Snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : decimals, value);
+  std::string t = text;
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  return t;
+}

@@ -36,3 +36,7 @@ int Report_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list
 // is exact in binary, printf gives "31.2") would. A label that rounds to zero has no sign.
 // With `label_decimals` at or above `printed_decimals` the value is printed with the label's.
 std::string Label_From_Printed(double value, int printed_decimals, int label_decimals);
+
+// A value as short as it reads: printed with `decimals` under the rule above, its trailing zeros
+// and a trailing point left off ("15", "12.5", "0.75").
+std::string Short_Number(double value, int decimals);

@@ -145,11 +145,13 @@ constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Sei
 // marks keep their size), so that the marks stay inside the frame.
 constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
 
+// Whether figures of the style draw signed values of results over the depth (internal forces,
+// design values), not earth or water pressure.
+bool Vorzeichen_Stil(int stil) { return stil == 0 || stil == 3 || stil == 5; }
+
 // Whether the diagram draws figures of earth or water pressure (not the signed figures of results
 // over the depth): its figures' values may leave it no place but a taller one.
-bool Erde(int n, const ErddruckAnteil* anteile) {
-  return n > 0 && anteile && anteile[0].stil != 0 && anteile[0].stil != 3 && anteile[0].stil != 5;
-}
+bool Erde(int n, const ErddruckAnteil* anteile) { return n > 0 && anteile && !Vorzeichen_Stil(anteile[0].stil); }
 
 // The parts of the diagram's level marks where the marks' layout sets them at the vertical scale
 // `m` (metres a cm), in depths, each with its mark's depth (none without a profile): see 9.
@@ -537,7 +539,6 @@ struct Hoehenmarken {
   double seitenspalte = 0;  // cm left of the marks' column for the texts set beside it
 };
 
-
 // The marks' texts in the column left of the marks (`links`, in the order of their depths), each
 // at the free place nearest its own (its middle on its line), below the text before it and a text
 // height below the texts over the marks (`innen`) of shallower depths; free: clear of every
@@ -580,32 +581,6 @@ void Spalte_Links_Setzen(const std::vector<Hoehenmarke*>& links, const std::vect
   }
 }
 
-// The levels the diagram marks, in this order: the profile's top (where the window begins at it or
-// under it), the window's top, the layers' boundaries within the window, its foot, and the ground
-// water's table within it for the figures of earth and water pressure (not the signed ones).
-struct Markenniveau {
-  double z;
-  bool wasser;
-};
-
-std::vector<Markenniveau> Markenniveaus(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, int stil) {
-  std::vector<Markenniveau> aus;
-  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
-  auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
-  if (r5(profil.z_oben - o.z_oben) >= 0) aus.push_back({profil.z_oben, false});
-  aus.push_back({o.z_oben, false});
-  double z = profil.z_oben;
-  for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
-    z += profil.schichten[i].dicke;
-    if (innen(z)) aus.push_back({z, false});
-  }
-  aus.push_back({o.z_unten, false});
-  const bool vorzeichen = stil == 0 || stil == 3 || stil == 5;
-  if (!vorzeichen && innen(profil.wasserstand)) aus.push_back({profil.wasserstand, true});
-  return aus;
-}
-
-
 Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
   Hoehenmarken h;
   std::vector<Hoehenmarke>& marken = h.marken;
@@ -624,7 +599,19 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
                   o.einheit);
     marken.push_back(k);
   };
-  for (const Markenniveau& k : Markenniveaus(o, profil, stil)) neu(k.z, k.wasser);
+  // The levels marked, in this order: the profile's top (where the window begins at it or under
+  // it), the window's top, the layers' boundaries within the window, its foot, and the ground
+  // water's table within it for the figures of earth and water pressure (not the signed ones).
+  auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
+  if (r5(profil.z_oben - o.z_oben) >= 0) neu(profil.z_oben, false);
+  neu(o.z_oben, false);
+  double z = profil.z_oben;
+  for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
+    z += profil.schichten[i].dicke;
+    if (innen(z)) neu(z, false);
+  }
+  neu(o.z_unten, false);
+  if (!Vorzeichen_Stil(stil) && innen(profil.wasserstand)) neu(profil.wasserstand, true);
   for (Hoehenmarke& k : marken)
     if (k.wasser)
       for (const Hoehenmarke& g : marken)

@@ -58,17 +58,6 @@ bool Write_Not_Checkable(FILE* f, const char* indent, int flags) {
   return false;
 }
 
-// A value as short as it reads: at most two decimals, no trailing zeros ("15", "12.5").
-std::string Format_Plain_Number(double v) {
-  std::string t = Format_Check_Line("%.2lf", v);
-  while (t.find('.') != std::string::npos && (t.back() == '0' || t.back() == '.')) {
-    const bool dot = t.back() == '.';
-    t.pop_back();
-    if (dot) break;
-  }
-  return t;
-}
-
 const char* GE(double resistance, double action) {
   return Get_Relation_Sign_GE(static_cast<float>(resistance), static_cast<float>(action));
 }
@@ -231,7 +220,7 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwKnickErgebnis& k, int 
     Report_Printf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
     const MwZusammenfassung& m = w->Ergebnisse.mw;
     if (m.kriechzahl > 0.0005 && lambda <= m.grenzschlankheit + 0.0005)
-      Report_Printf(f, " ≤ %s  %s  ohne Kriechen"_zev, Format_Plain_Number(m.grenzschlankheit).c_str(), REPORT_ARROW);
+      Report_Printf(f, " ≤ %s  %s  ohne Kriechen"_zev, Short_Number(m.grenzschlankheit, 2).c_str(), REPORT_ARROW);
     std::fputs("\n", f);
   } else {
     std::fputs("   keine Knickgefahr  ⇒  Drucknachweis!\n"_zev, f);
@@ -480,23 +469,22 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
     std::vector<int> situations;
   };
   std::vector<BucklingBlock> buckling;
-  const auto heading_of = [](const char* h) { return std::string(h); };
   const int kp = r.knickpunkt.index;
   if (kp >= 0 && kp < n) {
     const char* heading = !w->Zweiseitig ? " ╬HKnicksicherheitsnachweis am Wandfuß (z = %.2lf m)\n"_zev
                           : !c.boden
                               ? " ╬HKnicksicherheitsnachweis in Wandmitte (z = %.2lf m)\n"_zev
                               : " ╬HKnicksicherheitsnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev;
-    buckling.push_back({KW_KNICK_KNICKPUNKT, kp, heading_of(heading), situations});
+    buckling.push_back({KW_KNICK_KNICKPUNKT, kp, heading, situations});
   }
   const bool stepped = Kellerwand_Oberwand(*w);
   const int km = r.max_moment.index;
   if (!stepped && d.Druck_Wandmitte && km >= 0 && km < n && km != kp)
     buckling.push_back({KW_KNICK_MAX_MOMENT, km,
-                        heading_of(" ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev), situations});
+                        " ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev, situations});
   const int kz = r.bei_z.index;
   if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
-    buckling.push_back({KW_KNICK_BEI_Z, kz, heading_of(" ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev), situations});
+    buckling.push_back({KW_KNICK_BEI_Z, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev, situations});
   if (stepped) {
     const int specials = static_cast<int>(buckling.size());
     for (const int t : {KW_KNICK_OBERWAND, KW_KNICK_VOLL}) {

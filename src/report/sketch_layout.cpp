@@ -53,24 +53,12 @@ constexpr unsigned Level_Line_Keeps = Keep_Texts | Keep_Late | Keep_Head;
 constexpr unsigned Piece_Keeps = Keep_Texts | Keep_Late | Keep_Marks | Keep_Head;
 constexpr unsigned Span_Keeps = Keep_Texts | Keep_Marks | Keep_Head;
 
-// A surcharge's intensity as a pointer writes it: to two decimals, without trailing zeros.
-std::string Short_Value(double v) {
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", v);
-  std::string t = text;
-  if (t.find('.') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-    if (t.back() == '.') t.pop_back();
-  }
-  return t;
-}
-
 // The parts of the text that names a surcharge the sketch cannot show whole: its value "q = 20
 // kN/m²", its start "ab 5.00 m" and a strip's end "bis 7.00 m".
 std::vector<std::string> Load_Text_Parts(const KellerwandLasten& l, int i) {
   char text[96];
   const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Value(l.AuflastWert[i]).c_str());
+  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Number(l.AuflastWert[i], 2).c_str());
   std::vector<std::string> parts{text};
   Report_Snprintf(text, sizeof text, "ab %.2lf m", l.AuflastAnfang[i]);
   parts.push_back(text);

@@ -46,6 +46,7 @@
 #include "zev/markup_reader.h"
 #include "zev/report_text.h"
 #include "app_wall_fixture.h"
+#include "start_screen.h"
 
 namespace {
 
@@ -75,16 +76,7 @@ class MainSheetModulus : public app_test::WallTest {
     app_test::WallTest::TearDown();
   }
   // The screen as start-up leaves it: palette, styling, sheet colours and the frame.
-  void Screen() {
-    ::setenv("QWT_SCREEN", "1024x768", 1);
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
-    Init_Prop_Sheets();
-    Define_Palette();
-    Set_Screen_Styling();
-    Match_Sheet_Colours();
-    Build_Frame_Sheet();
-  }
+  void Screen() { app_test::Start_Screen(); }
   // The wall above, saved, and read into the program's record as the program reads its input.
   void Load_Wall() {
     Kellerwand* w = Read_Text(wall_test::Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP"));

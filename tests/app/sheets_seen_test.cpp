@@ -25,6 +25,7 @@
 #include "ui/view_area.h"
 #include "ui/view_area_draw.h"
 #include "app_wall_fixture.h"
+#include "start_screen.h"
 
 namespace {
 
@@ -80,16 +81,7 @@ class SheetsSeen : public app_test::WallTest {
     app_test::WallTest::TearDown();
   }
   // The screen as start-up leaves it: palette, styling, sheet colours and the frame.
-  void Screen(const char* size) {
-    ::setenv("QWT_SCREEN", size, 1);
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
-    Init_Prop_Sheets();
-    Define_Palette();
-    Set_Screen_Styling();
-    Match_Sheet_Colours();
-    Build_Frame_Sheet();
-  }
+  void Screen(const char* size) { app_test::Start_Screen(size); }
   // Runs the main sheet on the default wall with the script; it ends with the finish dialog's OK
   // ("speichern und beenden").
   void Main_Sheet(const std::string& lines, void (*wall)(Kellerwand&) = nullptr, const char* screen = "1024x768") {
