@@ -546,6 +546,47 @@ TEST_F(SketchWalls, ALayerThinnerThanItsNameKeepsNone) {
   }
 }
 
+// The rule over thicknesses and heights: W1 1.20 to 20.00 m high, with and without the slope, its
+// first layer from 0.000001 m to 1.00 m. Where "Schicht 1" is written its baseline lies in its
+// layer (not under the boundary, not over the ground drawn there); where it is left out the layer
+// drawn under the name, from the ground over it to the boundary, is thinner than the name is high
+// (0.144 cm); no text of the sketch meets another or a fill.
+TEST_F(SketchWalls, ALayerKeepsItsNameExactlyWhereItHasRoomForIt) {
+  int named = 0, unnamed = 0;
+  for (double hoehe : {1.20, 2.75, 5.00, 10.00, 20.00})
+    for (double dicke : {0.000001, 0.0001, 0.01, 0.05, 0.0863, 0.0865, 0.10, 0.30, 1.00})
+      for (bool slope : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "h " << hoehe << ", first layer " << dicke << (slope ? ", slope" : ""));
+        Kellerwand* w = Sample("W1");
+        ASSERT_NE(w, nullptr);
+        w->Wandhoehe = w->Knicklaenge = hoehe;
+        w->Freihoehe = 0.0;
+        w->Bodenprofil.schichten[0].dicke = dicke;
+        if (slope) Slope_050(w);
+        if (Check_Kellerwand(w) != 0) continue;
+        const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, Get_Wall_Sketch_Scale(w));
+        const sketch::Frame& g = laid.g;
+        const double k = 1 / g.s, h = 0.6 * 0.24 * k, x = laid.p.layer_name_x;
+        const double x1 = x + Drawing_Text_Width("Schicht 1", 0.6 * 0.24) * k;
+        const double bottom = std::min(g.t + dicke, g.yb);
+        double ground = std::max(sketch::Ground_Drawn(g, x), sketch::Ground_Drawn(g, x1));
+        for (double bend : sketch::Ground_Bends(g))
+          if (bend > x && bend < x1) ground = std::max(ground, sketch::Ground_Drawn(g, bend));
+        const double y = laid.p.layer_name[0];
+        if (std::isnan(y)) {
+          ++unnamed;
+          EXPECT_LT(bottom - ground, h);
+        } else {
+          ++named;
+          EXPECT_LE(y, bottom + 1e-9);
+          EXPECT_GE(y, ground - 1e-9);
+        }
+        for (const std::string& f : sketch_test::Sketch_Text_Faults(w)) ADD_FAILURE() << f;
+      }
+  EXPECT_GT(named, 20);
+  EXPECT_GT(unnamed, 10);
+}
+
 // The second layer's top mark takes the nearest free place on either side of its own. W1 (1:60,
 // 1 cm = 0.60 m) with a strip of 20 kN/m² 1.00 m under the ground from 0.50 to 1.50 m: the
 // strip's line (y 0.30 + 1.00 = 1.30 m) lies 0.20 m over the layers' boundary (1.50 m), within
