@@ -18,6 +18,7 @@ def figure_frame_faults(doc):
     out = []
     inside = doc.drawing_words()
     drawn = {}  # the drawings' texts of each page
+    outside = {}  # the words of each page outside every drawing, once a diagram there asks
     for (page, _, texts) in doc.drawing_texts():
         drawn.setdefault(page, []).extend(texts)
     for k, (page, frame, texts) in enumerate(doc.drawing_texts()):
@@ -32,11 +33,15 @@ def figure_frame_faults(doc):
                 out.append(f'"{t[5]}" of {where} stands {beyond / CM:.1f} cm beyond its frame, at {at(t)}')
         # (the page's words outside every frame, but for the drawings' own texts that stand
         # beyond their frames)
-        own = set(inside.get(page, ()))
-        others = [w for w in doc.words(page) if w not in own and not any(
-            min(w[2], t[2]) - max(w[0], t[0]) > 0.5 and min(w[3], t[3]) - max(w[1], t[1]) > 0.5 for t in drawn[page])]
+        if page not in outside:
+            own = set(inside.get(page, ()))
+            outside[page] = [w for w in doc.words(page) if w not in own and not any(
+                (w[2] if w[2] < t[2] else t[2]) - (w[0] if w[0] > t[0] else t[0]) > 0.5 and
+                (w[3] if w[3] < t[3] else t[3]) - (w[1] if w[1] > t[1] else t[1]) > 0.5 for t in drawn[page])]
+        others = outside[page]
         for t in texts:
-            beside = next((w for w in others if min(t[3], w[3]) - max(t[1], w[1]) > 1.0), None)
+            beside = next((w for w in others if (t[3] if t[3] < w[3] else w[3]) - (t[1] if t[1] > w[1] else w[1]) > 1.0),
+                          None)
             if beside is not None:
                 out.append(f'"{t[5]}" of {where} stands level with "{beside[4]}" of the text beside the diagram, '
                            f'at {at(t)}')

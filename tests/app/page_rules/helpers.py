@@ -10,6 +10,7 @@ PT = 72.0 / DPI  # points per pixel
 FINE_DPI = 200  # the pixels a drawing's marks and leaders are read from
 CM = 72 / 2.54  # points per cm
 DARK = bytes(1 if v < 110 else 0 for v in range(256))  # a grey pixel read as dark (1) or light (0)
+INKED = bytes(1 if v < 200 else 0 for v in range(256))  # a pixel dark or in a figure's colour (1), else 0
 RUNS = re.compile(rb"\x01+")  # the runs of dark pixels in a row translated by DARK
 NUMBER = re.compile(r"^-?\d+\.\d+$")
 TEXT = r'<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)" font="(\d+)">(.*?)</text>'
@@ -82,19 +83,21 @@ def page_lines(doc, n, fine=False):
     the zoom's). Found once for each page."""
     def find():
         scale = doc.fine_layout()[0] / PX if fine else 1.0
-        lines = []
+        lines, spans = [], []  # (spans: each line's top and bottom)
         for m in sorted(re.finditer(TEXT, doc.xml_page(n, fine)), key=lambda m: -int(m.group(4))):
             text = plain(m.group(6))
             top, hgt, left = int(m.group(1)), int(m.group(4)), int(m.group(2))
             if not text.strip() or top < HEAD_PX * scale:
                 continue
             piece = (left, left + int(m.group(3)), text, m.group(5), "<b>" in m.group(6), hgt)
-            for line in lines:
-                if min(line["bottom"], top + hgt) - max(line["top"], top) > 0.5 * min(hgt, line["bottom"] - line["top"]):
-                    line["pieces"].append(piece)
+            bottom = top + hgt
+            for k, (a, b) in enumerate(spans):
+                if (b if b < bottom else bottom) - (a if a > top else top) > 0.5 * (hgt if hgt < b - a else b - a):
+                    lines[k]["pieces"].append(piece)
                     break
             else:
-                lines.append({"top": top, "bottom": top + hgt, "height": hgt, "font": m.group(5), "pieces": [piece]})
+                lines.append({"top": top, "bottom": bottom, "height": hgt, "font": m.group(5), "pieces": [piece]})
+                spans.append((top, bottom))
         for line in lines:
             line["pieces"] = tuple(sorted(line["pieces"]))
         return tuple(types.MappingProxyType(line) for line in sorted(lines, key=lambda l: l["top"]))
@@ -207,11 +210,15 @@ def table_blocks(doc, page, below, until, remarks=False):
                 rows.setdefault(round(w[1]), []).append(w)
         # (a subscript set lower, the "k" of a remark "ek > d/3", belongs to the line of its
         # letter: its middle lies in that line's height)
-        for key in sorted(rows)[1:]:
-            before = max((k for k in rows if k < key), default=None)
-            if before is not None and all(min(u[1] for u in rows[before]) <= (w[1] + w[3]) / 2 <=
-                                          max(u[3] for u in rows[before]) for w in rows[key]):
-                rows[before] += rows.pop(key)
+        # (the line before a line: the nearest above it not joined to another)
+        before = None
+        for key in sorted(rows):
+            if before is not None:
+                lo, hi = min(u[1] for u in rows[before]), max(u[3] for u in rows[before])
+                if all(lo <= (w[1] + w[3]) / 2 <= hi for w in rows[key]):
+                    rows[before] += rows.pop(key)
+                    continue
+            before = key
         found = []
         block, width, row_words, head = [], None, [], []
 

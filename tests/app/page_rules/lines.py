@@ -199,7 +199,7 @@ def crossed_row(grey, a, b, c, d):
         # Beside the word the line is thin: light two pixels above and below (text on a dark
         # fill, a layer's name in the sketch, is no line).
         line = lambda xs: all(dark(x, y) and not dark(x, y - 2) and not dark(x, y + 2) for x in xs)
-        if x1 > x0 and all(dark(x, y) for x in range(x0, x1 + 1)) and (
+        if x1 > x0 and 0 <= y < h and 0 <= x0 and x1 < w and max(px[y * w + x0:y * w + x1 + 1]) < 110 and (
                 line(range(x0 - 6, x0)) or line(range(x1 + 1, x1 + 7))):
             return y * PT
     return None

@@ -160,9 +160,12 @@ def _mark_triangles(doc, page, frame):
     runs = []  # (row, first, last) in points
     # (each row's dark runs that begin from left to right, each to its end, however far)
     start = max(left, 0)
-    for j in range(max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)):
-        for m in RUNS.finditer(px[j * w + start:(j + 1) * w].translate(DARK)):
-            i, k = start + m.start(), start + m.end() - 1
+    ja, jb = max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)
+    rows = px[ja * w:jb * w].translate(DARK)  # (the frame's rows, 1 where dark)
+    for j in range(ja, jb):
+        at = (j - ja) * w
+        for m in RUNS.finditer(rows, at + start, at + w):
+            i, k = m.start() - at, m.end() - 1 - at
             if i > right:
                 break
             length = (k - i + 1) / scale

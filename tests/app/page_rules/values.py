@@ -16,7 +16,7 @@ its table prints them.
 import collections
 import re
 
-from .helpers import CM, FINE_DPI, figure_labels, table_blocks, value_texts
+from .helpers import CM, FINE_DPI, INKED, figure_labels, table_blocks, value_texts
 from .marks import level_marks
 
 
@@ -309,10 +309,11 @@ def dark_path(grey, p, q):
     w, h, px = grey
     s = FINE_DPI / 72.0
     for i in range(25):
-        x = (p[0] + (q[0] - p[0]) * i / 24) * s
-        y = (p[1] + (q[1] - p[1]) * i / 24) * s
-        if not any(0 <= int(x) + dx < w and 0 <= int(y) + dy < h and px[(int(y) + dy) * w + int(x) + dx] < 200
-                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+        x = int((p[0] + (q[0] - p[0]) * i / 24) * s)
+        y = int((p[1] + (q[1] - p[1]) * i / 24) * s)
+        # (the pixels from x - 1 to x + 1 of the rows y - 1 to y + 1 that lie on the page)
+        a, b = max(x - 1, 0), min(x + 1, w - 1) + 1
+        if a >= b or not any(min(px[j * w + a:j * w + b]) < 200 for j in range(max(y - 1, 0), min(y + 1, h - 1) + 1)):
             return False
     return True
 
@@ -328,10 +329,11 @@ def column_lines(grey, edge_x, right, top, bottom):
     a, b = sorted((int((edge_x + side * 0.02 * CM) * s), int((edge_x + side * 0.45 * CM) * s)))
     a, b = max(a, 0), min(b, w - 1)
 
-    def line_row(j):
-        row = px[j * w + a:j * w + b + 1]
-        return sum(1 for v in row if v < 200) >= 0.9 * len(row)
-    rows = [j for j in range(max(0, int(top * s)), min(h, int(bottom * s) + 1)) if line_row(j)]
+    # (the column's rows one after the other, each n pixels, 1 where dark or coloured)
+    js = range(max(0, int(top * s)), min(h, int(bottom * s) + 1))
+    n = max(b + 1 - a, 0)
+    inked = b"".join(px[j * w + a:j * w + a + n] for j in js).translate(INKED)
+    rows = [j for (k, j) in enumerate(js) if inked.count(1, k * n, k * n + n) >= 0.9 * n]
     out, run = [], []
     for j in rows + [None]:
         if run and (j is None or j != run[-1] + 1):
