@@ -205,8 +205,10 @@ def table_blocks(doc, page, below, until, remarks=False):
             continue
         rows = {}
         page_words = doc.words(n)
+        # (the words before `until`: on the pages before its page, and above it on its page)
+        end = float("inf") if n < until[0] else until[1] if n == until[0] else float("-inf")
         for w in page_words:
-            if w[1] > top and (n, w[1]) < until:
+            if top < w[1] < end:
                 rows.setdefault(round(w[1]), []).append(w)
         # (a subscript set lower, the "k" of a remark "ek > d/3", belongs to the line of its
         # letter: its middle lies in that line's height)

@@ -164,6 +164,9 @@ def _mark_triangles(doc, page, frame):
     rows = px[ja * w:jb * w].translate(DARK)  # (the frame's rows, 1 where dark)
     for j in range(ja, jb):
         at = (j - ja) * w
+        # (a row light from the column's start to its right end holds no run that begins there)
+        if rows.find(1, at + start, at + min(right + 1, w)) < 0:
+            continue
         for m in RUNS.finditer(rows, at + start, at + w):
             i, k = m.start() - at, m.end() - 1 - at
             if i > right:
