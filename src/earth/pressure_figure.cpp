@@ -216,9 +216,9 @@ class Figur {
   bool Gedraengt(std::size_t i) const;
   // The room of the figure's value labels along the depth.
   DepthRoom Raum() const;
-  // How far the labels placed run past that room (cm, 0: none; see Figurlayout::ueberlauf), and
-  // the depth of their lowest edge, into the layout.
-  void Ueberlauf_Messen(const Platzierung& p) const;
+  // How far the labels placed run past that room (cm, 0: none; see Figurlayout::ueberlauf), into
+  // the layout; `unlesbar` what Unlesbar found of them.
+  void Ueberlauf_Messen(const Platzierung& p, const std::vector<std::pair<std::size_t, double>>& unlesbar) const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
@@ -650,14 +650,14 @@ bool Figur::Gedraengt(std::size_t i) const {
   });
 }
 
-void Figur::Ueberlauf_Messen(const Platzierung& p) const {
+void Figur::Ueberlauf_Messen(const Platzierung& p, const std::vector<std::pair<std::size_t, double>>& unlesbar) const {
   const double th = std::fabs(t_), bis = Raum().bottom;
   double ueber = 0;
   for (const DepthText& d : p.texte) ueber = std::max(ueber, (d.top + th - bis) / std::fabs(m_));
   for (const DepthText& d : p.texte)
     if (!std::isnan(d.line))
       ueber = std::max(ueber, (std::fabs(d.top + th / 2 - d.line) - Leader_Hoechstens * std::fabs(m_)) / std::fabs(m_));
-  for (const auto& [i, wie_weit] : Unlesbar(p)) ueber = std::max(ueber, wie_weit);
+  for (const auto& [i, wie_weit] : unlesbar) ueber = std::max(ueber, wie_weit);
   bild_.ueberlauf = ueber;
 }
 
@@ -665,8 +665,9 @@ void Figur::Beschriftungen_Auslegen() const {
   const double th = std::fabs(t_);
   std::vector<char> weg(marken_.size(), 0);
   Platzierung p = Platzieren(weg);
+  const std::vector<std::pair<std::size_t, double>> unlesbar = Unlesbar(p);
   // (the room the figure's values need, all of them written: the diagram grows where that helps)
-  Ueberlauf_Messen(p);
+  Ueberlauf_Messen(p, unlesbar);
   // Where a reader cannot follow every value to its line, the figure writes fewer and says so
   // (Figurlayout::ausgelassen). Of the values among lines too close for each to stand at its own
   // (Gedraengt), but the head's and the foot's, it takes back what reads: first all are left out,
@@ -679,7 +680,7 @@ void Figur::Beschriftungen_Auslegen() const {
     std::sort(aus.begin(), aus.end());
     return aus;
   };
-  if (!fehler(p).empty()) {
+  if (!unlesbar.empty()) {
     std::vector<std::vector<std::size_t>> gruppen;  // the labels of a line that may be left out
     for (std::size_t k = 0; k < marken_.size(); ++k) {
       const Marke& m = marken_[k];

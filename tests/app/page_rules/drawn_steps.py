@@ -4,7 +4,7 @@ value at a node of its table (two rows of one depth, where two bands meet) only 
 foot, an extreme or a step; where the table prints the node's rows alike, a label beside the
 node's line reads as a step the table does not have."""
 from .captions import EARTH_COLOURS
-from .helpers import CM, FINE_DPI, value_texts
+from .helpers import CM, FINE_DPI, value_texts, y_of_depth
 from .values import K_CM, column_lines, level_run, matched_figures, required_rows
 
 
@@ -49,7 +49,7 @@ def drawn_step_faults(doc):
         if not nodes:
             continue
         required = set(required_rows(column, f.zs, decimals))
-        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        y_of = y_of_depth(frame, depth_of)
         in_column = [w for w in labels if abs((w[2] if labels.right else w[0]) - labels.edge) <= 0.1 * CM]
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
         if labels.symbol:

@@ -1,7 +1,7 @@
 """The foot's value of a figure at the foot: where its label reads apart from the value of the row
 above it (the figure draws a change there), the figure writes it as its lowest value, and no value
 of another depth stands under the foot's line, where it would read as the foot's."""
-from .helpers import CM, value_texts
+from .helpers import CM, value_texts, y_of_depth
 from .values import half_away, matched_figures
 
 
@@ -21,7 +21,7 @@ def foot_value_faults(doc):
             continue
         (z_foot, v_foot), (_, v_above) = column[-1], column[-2]
         foot = value_texts(v_foot, decimals)
-        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        y_of = y_of_depth(frame, depth_of)
         y_foot = y_of(z_foot)
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
         mid = lambda w: (w[1] + w[3]) / 2

@@ -74,6 +74,14 @@ def thin_runs(lines, length, min_cm, marks):
     return out
 
 
+def y_of_depth(frame, depth_of):
+    """The inverse of a diagram's depth scale (depth_of: the depth at y, points, linear, see
+    marks.level_marks): the y on the page of a depth z, as a function."""
+    top = depth_of(frame[1])
+    per_cm = depth_of(frame[1] + CM) - top
+    return lambda z: frame[1] + (z - top) / per_cm * CM
+
+
 def page_lines(doc, n, fine=False):
     """The content lines of page n (below the page head) as pdftohtml sets them, top to bottom:
     read-only mappings with top, bottom (pixels), height (of the tallest piece), font (its font

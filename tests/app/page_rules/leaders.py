@@ -4,7 +4,7 @@ depth, and the leaders of two depths never run together."""
 import math
 import re
 
-from .helpers import CM, FINE_DPI, value_texts
+from .helpers import CM, FINE_DPI, value_texts, y_of_depth
 from .marks import level_marks, mark_triangles
 from .values import K_CM, TEXT_OF_BOX, column_lines, leader_path, matched_figures
 
@@ -35,9 +35,14 @@ def _read(doc, f):
     the place None where it stands at its own line (beside it, its near edge within k and half
     its height of it, no line of the column nearer), else (the line's y, the leader's path as two
     points) where a leader ties it to a line of its rows, else it is not read (see
-    diagram_placement_faults)."""
+    diagram_placement_faults). Found once for each figure (both rules here read it)."""
+    key = ("leaders_read", f.page, f.frame, tuple(f.labels), f.labels.right, f.labels.edge, f.column, f.decimals)
+    return doc.memo(key, lambda: tuple(_read_labels(doc, f)))
+
+
+def _read_labels(doc, f):
     labels, column, decimals, page, frame, depth_of = f.labels, f.column, f.decimals, f.page, f.frame, f.depth_of
-    y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+    y_of = y_of_depth(frame, depth_of)
     grey = doc.pixels(page, FINE_DPI)
     lines = column_lines(grey, labels.edge, labels.right, frame[1], frame[3])
     out = []
@@ -65,7 +70,7 @@ def _read(doc, f):
                 place = (y, path)
                 break
         if place is not False:
-            out.append((w, depths, place))
+            out.append((w, tuple(depths), place))
     return out
 
 
@@ -94,7 +99,7 @@ def level_value_faults(doc):
     out = []
     for f in matched_figures(doc, remarks=True):
         labels, page, frame, depth_of = f.labels, f.page, f.frame, f.depth_of
-        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        y_of = y_of_depth(frame, depth_of)
         grey = doc.pixels(page, FINE_DPI)
         # (each as the stretch down the page it takes: a line; a level mark from its triangle's base
         # to its point on its line)

@@ -16,7 +16,7 @@ its table prints them.
 import collections
 import re
 
-from .helpers import CM, FINE_DPI, INKED, figure_labels, table_blocks, value_texts
+from .helpers import CM, FINE_DPI, INKED, figure_labels, table_blocks, value_texts, y_of_depth
 from .marks import level_marks
 
 
@@ -180,7 +180,7 @@ def left_to_table(doc, f):
     if not says_values_left_out(doc, f.page, f.frame):
         return frozenset()
     column, frame, depth_of = f.column, f.frame, f.depth_of
-    y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+    y_of = y_of_depth(frame, depth_of)
     heights = sorted(w[3] - w[1] for w in f.labels)
     room = TEXT_OF_BOX * heights[len(heights) // 2] + 2 * K_CM * CM + 0.5
     required = required_rows(column, f.zs, f.decimals)
@@ -390,7 +390,7 @@ def diagram_placement_faults(doc):
     out = []
     for f in matched_figures(doc, remarks=True):
         labels, column, decimals, page, frame, zs, depth_of = f.labels, f.column, f.decimals, f.page, f.frame, f.zs, f.depth_of
-        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        y_of = y_of_depth(frame, depth_of)
         grey = doc.pixels(page, FINE_DPI)
         right, edge_x = labels.right, labels.edge
         lines = column_lines(grey, edge_x, right, frame[1], frame[3])
@@ -487,7 +487,7 @@ def step_slot_faults(doc):
         steps = step_rows(column, decimals)
         if not steps:
             continue
-        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        y_of = y_of_depth(frame, depth_of)
         grey = doc.pixels(page, FINE_DPI)
         lines = column_lines(grey, labels.edge, labels.right, frame[1], frame[3])
         snap = lambda y: min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
