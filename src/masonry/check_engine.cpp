@@ -156,9 +156,10 @@ int Calc_Mauerwerk_Einzelnachweise(MauerwerkNachweis* rp) {
   e.hk_zu_laenge = e.knicklaenge / r.laenge;
   e.schlankheit = e.knicklaenge / k.d;
   if (Mw_Schlankheit_Ueber_Grenze(e.schlankheit, r.norm)) e.status |= MW_BIT_SCHLANKHEIT;
-  // 9. Initial eccentricity h_k/450 unless given; none for a freestanding wall.
+  // 9. Initial eccentricity h_k/450 unless given, for every wall (EN 1996-1-1, 5.5.1.1 (4); DIN
+  // 1053-100 alike): a freestanding wall held at its foot is built with the same imperfection as
+  // one held at head and foot, and its forces (the beam of the wall) hold none of it.
   e.e_init = r.e_init > 0.0005 ? r.e_init : e.knicklaenge / 450.0;
-  if (e.gehalten == 0) e.e_init = 0.0;
   // 10. Bearing area of the partial-area check (cm²).
   e.a1 = p.platte_l1 * p.platte_d1;
   if (e.a1 < 0.0005) {

@@ -125,7 +125,9 @@ TEST_F(Engine, SetUpAreaShortWallAndInitialEccentricity) {
   ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
   EXPECT_TRUE(e().status & MW_BIT_KURZWAND);
   EXPECT_DOUBLE_EQ(e().material.gamma_m, 1.875);
-  // d = 24 cm, β = 1, h = 2.75: λ = 11.46, e_init = h_k/450; freestanding: e_init = 0.
+  // d = 24 cm, β = 1, h = 2.75: λ = 11.46, e_init = h_k/450, for a freestanding wall as well
+  // (EN 1996-1-1, 5.5.1.1 (4): the construction's imperfection of every wall); one given above
+  // 0.5 mm is taken as given.
   r.dicke = 24.0;
   ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
   EXPECT_NEAR(e().schlankheit, 2.75 / 0.24, 1e-12);
@@ -134,7 +136,40 @@ TEST_F(Engine, SetUpAreaShortWallAndInitialEccentricity) {
   EXPECT_NEAR(e().material.fd, FD, 1e-12);
   r.gehalten = 0;
   ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
-  EXPECT_DOUBLE_EQ(e().e_init, 0.0);
+  EXPECT_NEAR(e().e_init, 2.75 / 450.0, 1e-15);
+  r.e_init = 0.02;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().e_init, 0.02);
+}
+
+TEST_F(Engine, FreestandingWallTakesTheInitialEccentricity) {
+  // A wall held at its foot only, d = 24 cm, h_k = 2.75 m (β = 1), N = -100 kN/m, M_y = 2 kNm/m.
+  r.gehalten = 0;
+  r.parameter->nw_druck = 1;
+  r.parameter->nw_knicken = 1;
+  Design(-100, 0, 0, 2, 0);
+  // DIN 1053-100, 9.9.2 (the fixture's units take no creep, φ∞ = 0):
+  //   e_m = 0.02 + 2.75/450 = 0.0261111, Φ_m = 1.14·(1 − 2·0.0261111/0.24) − 0.024·11.4583 = 0.616944.
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  ASSERT_LT(e().kriechzahl, 0.0005);
+  const double em = 0.02 + 2.75 / 450.0;
+  EXPECT_NEAR(e().bemessung[0].knick.phi_m, 0.616944, 1e-6);
+  EXPECT_NEAR(e().bemessung[0].knick.e_m, em, 1e-12);
+  EXPECT_NEAR(e().bemessung[0].knick.phi_m, std::min(1.14 * (1.0 - 2.0 * em / 0.24) - 0.024 * 2.75 / 0.24,
+                                                     1.0 - 2.0 * em / 0.24), 1e-12);
+  // The section's check without it under DIN-like rules, and without the 0.05·d floor of a wall
+  // held at head and foot: e = 0.02, Φ = 1 − 0.04/0.24.
+  EXPECT_NEAR(e().bemessung[0].druck.e_y, 0.02, 1e-12);
+  // The EN 1996 base rules (EN 1996-1-1, 6.1.2.2 (2), (6.5)): the section at the head or foot
+  // takes it too, e = 0.02 + 2.75/450 = 0.0261111, Φ = 1 − 2·0.0261111/0.24 = 0.782407 (no floor
+  // 0.05·t = 0.012 here: a freestanding wall is not held at its head).
+  En(false);
+  Frei(5.0);
+  r.n_design = 0;
+  Design(-100, 0, 0, 2, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_NEAR(e().bemessung[0].druck.e_y, 0.0261111, 1e-7);
+  EXPECT_NEAR(e().bemessung[0].druck.phi_y, 0.782407, 1e-6);
 }
 
 TEST_F(Engine, BucklingEnBaseRules) {

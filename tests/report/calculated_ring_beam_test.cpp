@@ -507,8 +507,10 @@ TEST_F(CalculatedRingBeam, EveryCheckPointAtTheRingBeamShowsTheSideThatGoverns) 
 // class, the strip 0.2 to 0.8 m, the given depth 1.00 m: e_m = 0.226 m against 0.174 m.
 // The ring beam by hand (EN 1996-1-1/NA, NCI to 6.1.2.2, as DIN 1053-100, 9.9.2: Φ_m = 1.14 (1 − 2
 // e_m/d) − 0.024 h_k/d, λ = h_k/d = 2.50/0.30 = 8.33 ≤ 10 without creep; N_Rd = Φ_m d f_d, f_d =
-// 2.833 MN/m²), e_m as printed: the cantilever at h/3, 1.33 m: e_m = 0.039 m, Φ_m = 1.14 · 0.740 −
-// 0.200 = 0.643, N_Rd = 0.643 · 0.30 · 2833 = 546 kN/m, U = 95.46/546 = 0.175; two-sided, 2.80 m
+// 2.833 MN/m²), e_m as printed: the cantilever at h/3, 1.33 m: e_m = |M/N| + h_k/450 = 0.0392 +
+// 2.50/450 = 0.0447 m (the initial eccentricity of a freestanding wall as of every other, EN
+// 1996-1-1, 5.5.1.1 (4)), Φ_m = 1.14 · 0.702 − 0.200 = 0.600, N_Rd = 0.600 · 0.30 · 2833 = 510
+// kN/m, U = 95.46/510 = 0.187; two-sided, 2.80 m
 // high, the ring beam 1.15 m above the foot in the middle of the backfill ((2.80 + 0.50)/2 = 1.65 m
 // below the head, 1.15 m below the ground): e_m = 0.023 m, Φ_m = 1.14 · 0.847 − 0.200 = 0.765,
 // N_Rd = 0.765 · 0.30 · 2833 = 650 kN/m (652.97 from the unrounded e_m), U = 93.85/653 = 0.144.
@@ -530,7 +532,7 @@ TEST_F(CalculatedRingBeam, BucklingAtANodeTakesTheSideThatGoverns) {
   const Case cases[] = {
       {"ring beam, largest moment", false, 2.75, 2.75 / 3.0, 2.75 - 2.75 / 3.0 - 0.50, nullptr,
        "Knicksicherheitsnachweis bei z = 1.33 m (maximales Biegemoment)", "Knicksicherheitsnachweis bei z = 1.33 m",
-       0.039, 0.642, 545.85, 0.175},
+       0.045, 0.600, 509.96, 0.187},
       {"ring beam, middle of the backfill", true, 2.80, 1.15, -1.0, nullptr,
        "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.15 m)"_cp, nullptr, 0.023, 0.768, 652.97, 0.144},
       {"a strip's corner, both sides fail", true, 2.50, 0.0, 0.8660254, &corner,

@@ -839,8 +839,9 @@ TEST_F(SampleW3, SampleMasonryPlateShearWithoutTheWindFactor) {
 // largest in magnitude, at the foot, never at the head where M = 0. The foot's design moments:
 // E_h·h_A/3 = 14.03·2.0/3 = 9.353 kNm/m (E_h = 0.38969·18·2.0²/2 = 14.03 kN/m) at γ_G = 1.0,
 // 12.63 kNm/m at 1.35. The check cannot be met: with M_Ed = −9.35, N_Ed = −75.33 kN/m,
-// e = 0.1242 m (no initial eccentricity for a freestanding wall), λ = 2.50/0.30 = 8.33,
-// Φ = 1.14·(1 − 2·0.1242/0.30) − 0.024·8.33 = −0.004 ≤ 0 (DIN EN 1996-1-1/NA, NCI to 6.1.2.2,
+// e_m = 0.1242 + l0/450 = 0.1242 + 0.0056 = 0.1297 m (the initial eccentricity of every wall, a
+// freestanding one too: EN 1996-1-1, 5.5.1.1 (4)), λ = 2.50/0.30 = 8.33 (no creep),
+// Φ = 1.14·(1 − 2·0.1297/0.30) − 0.024·8.33 = −0.046 ≤ 0 (DIN EN 1996-1-1/NA, NCI to 6.1.2.2,
 // the formula of DIN 1053-100, 9.9.2); with −12.63 kNm/m e = 0.166 m > t/2.
 TEST_F(SampleW3, MasonryCantileverIsCheckedForBucklingAtItsFoot) {
   Kellerwand* w = W3();
@@ -863,7 +864,7 @@ TEST_F(SampleW3, MasonryCantileverIsCheckedForBucklingAtItsFoot) {
   EXPECT_TRUE(k.flags & MW_PUNKT_GEFUEHRT);
   EXPECT_NEAR(k.M_Ed, -9.35, 0.01);
   EXPECT_NEAR(k.N_Ed, -75.33, 0.01);
-  EXPECT_NEAR(k.Phi, 1.14 * (1.0 - 2.0 * (9.353 / 75.33) / 0.30) - 0.024 * 2.5 / 0.30, 0.001);
+  EXPECT_NEAR(k.Phi, 1.14 * (1.0 - 2.0 * (9.353 / 75.33 + 2.50 / 450.0) / 0.30) - 0.024 * 2.5 / 0.30, 0.001);
   EXPECT_TRUE(k.flags & MW_PUNKT_FEHLER);
   EXPECT_TRUE(r.mw.flags & KW_MW_FEHLER);
 }

@@ -1,0 +1,227 @@
+// The buckling check of a freestanding masonry wall (a cantilever held at its foot only), end to end:
+// its initial eccentricity is the one of every wall, e_init = h_ef/450 (EN 1996-1-1, 5.5.1.1 (4);
+// DIN EN 1996-1-1/NA; DIN 1053-100, 9.9.2: the unintended eccentricity of the construction). The
+// beam of the wall holds none of it (the cantilever's forces are the earth pressure's and the head
+// load's alone), so the check adds it as it does for a wall held at head and foot.
+//
+// At a point with the block's N_Ed, M_Ed and the part's buckling length h_ef (the upper wall the
+// wall's h_k, the wall in full thickness below a thinner upper wall the stepped strip's h_ef,d):
+//   e_m = |M_Ed/N_Ed| + h_ef/450, plus the creep share 0.002 · φ∞ · h_ef · √(e_m/d) where λ = h_ef/d
+//   exceeds the limit slenderness λ_c (DIN 1053-100, 9.9.2: λ_c = 10; DIN EN 1996-1-1/NA, NA.G:
+//   λ_c = 15 for calcium-silicate units; φ∞ = 1.5 in both), under the annex at least 0.05 · d;
+//   Φ_m = 1.14 · (1 − 2 e_m/d) − 0.024 · λ ≤ 1 − 2 e_m/d;
+//   N_Rd = Φ_m · f_d · A, f_d = 0.85 · 5.0/1.5 = 2.8333 N/mm², U = |N_Ed| / N_Rd.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "text/cp850.h"
+#include "wall/buckling_reference.h"
+#include "wall/kellerwand.h"
+#include "wall/kellerwand_results.h"
+
+namespace {
+
+using namespace report_test;
+
+// A buckling block of the report: its heading and its lines.
+struct Block {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+std::vector<Block> Buckling_Blocks(const std::vector<std::string>& lines) {
+  std::vector<Block> blocks;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.rfind("\xCEH", 0) == 0 || l.find("Grenzlastnachweis f\x81r Kellerw") != std::string::npos) {
+      in = l.find("Knicksicherheitsnachweis") != std::string::npos;
+      if (in) blocks.push_back({l, {}});
+      continue;
+    }
+    if (in) blocks.back().lines.push_back(l);
+  }
+  return blocks;
+}
+const Block* Block_With(const std::vector<Block>& blocks, const std::string& heading) {
+  for (const Block& b : blocks)
+    if (b.heading.find(heading) != std::string::npos) return &b;
+  return nullptr;
+}
+
+// The check by hand (see the top).
+struct Hand {
+  double e_m, phi, U;
+};
+Hand By_Hand(double N, double M, double d, double h_ef, double lambda_c, bool annex) {
+  const double lambda = h_ef / d;
+  double e = std::fabs(M / N) + h_ef / 450.0;
+  if (lambda > lambda_c + 0.0005) e += 0.002 * 1.5 * h_ef * std::sqrt(e / d);
+  if (annex) e = std::max(e, 0.05 * d);
+  const double phi_0 = 1.0 - 2.0 * e / d;
+  const double phi = std::min(1.14 * phi_0 - 0.024 * lambda, phi_0);
+  return {e, phi, std::fabs(N) / (0.1 * phi * (0.85 * 5.0 / 1.5) * d * 1.0e4)};
+}
+
+// The printed values of a block against the check by hand with its printed forces.
+void Expect_Block_By_Hand(const Block& b, double d, double h_ef, double lambda_c, bool annex, Hand* out = nullptr) {
+  const double N = Number_Behind(b.lines, "N\xCE\\Ed\xCEr = "), M = Number_Behind(b.lines, "M\xCE\\Ed\xCEr = ");
+  const Hand x = By_Hand(N, M, d, h_ef, lambda_c, annex);
+  EXPECT_NEAR(Number_Behind(b.lines, "Schlankheit \xC5 = "), h_ef / d, 0.006) << Dump(b.lines);
+  EXPECT_NEAR(Number_Behind(b.lines, "Gesamtausmitte e\xCE\\m\xCEr = "), x.e_m, 0.0006) << Dump(b.lines);
+  EXPECT_NEAR(Number_Behind(b.lines, "Abminderungsfaktor \xDA = "), x.phi, 0.0015) << Dump(b.lines);
+  EXPECT_NEAR(Number_Behind(b.lines, "Ausnutzung U = "), x.U, 0.0025) << Dump(b.lines);
+  if (out) *out = x;
+}
+
+// The stepped cantilever's h_ef,d = h_k · √(N_cr,full / N_cr,stepped) from the exact strip (free
+// head, rigid foot; E cancels out): 36.5 cm with an upper wall `upper` long of d_v.
+double Full_Thickness_Length(double h, double h_k, double upper, double d_v) {
+  const auto EI = [](double cm) { return std::pow(cm / 100.0, 3) / 12.0; };
+  buckling_reference::Strip t;
+  t.h = h;
+  t.EI = EI(36.5);
+  t.upper = upper;
+  t.EI_upper = EI(d_v);
+  t.head_held = false;
+  t.spring_foot = -1.0;
+  buckling_reference::Strip full = t;
+  full.upper = 0.0;
+  return h_k * std::sqrt(buckling_reference::Buckling_Load(full) / buckling_reference::Buckling_Load(t));
+}
+
+// The sample wall W3 (36.5 cm calcium-silicate masonry by free parameters, f_k = 5.0 N/mm², E = 4750
+// N/mm², γ_M = 1.5; sand, γ = 18 kN/m³) made a cantilever 2.50 m high, the ground 2.00 m below its
+// head, h_k = 5.00 m, the head load V permanent; under DIN 1053-100 or EN 1996-1-1 with the German
+// annex; with an upper wall 1.25 m long of 30 cm, or of one thickness.
+class CalculatedFreestandingBuckling : public CalculatedReportTest {
+ protected:
+  Kellerwand* Cantilever(bool din, bool upper_wall, double V) {
+    Kellerwand* w = nullptr;
+    if (din) {
+      // DIN 1053-100: the standard's line of the input file.
+      std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP");
+      const std::size_t k = text.find("\n 2 0\n");
+      EXPECT_NE(k, std::string::npos);
+      if (k != std::string::npos) text.replace(k, 6, "\n 1 0\n");
+      Write_File(dir / "din.INP", text);
+      w = Read_Wall(dir / "din.INP");
+    } else {
+      w = Sample("W3");
+    }
+    if (w == nullptr) return nullptr;
+    w->Wandhoehe = 2.50;
+    w->Wanddicke = 36.5;
+    w->Knicklaenge = 5.00;
+    w->Freihoehe = 2.00;
+    w->Zweiseitig = 0;
+    w->VerblenderHoehe = upper_wall ? 1.25 : 0.0;
+    w->VerblenderDicke = upper_wall ? 30.0 : 0.0;
+    w->Lasten.Wandlast[0].V = V;
+    All_Print_Options(w);
+    return w;
+  }
+  std::vector<std::string> Report(Kellerwand* w) {
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  }
+};
+
+// DIN 1053-100 (λ_c = 10, no floor 0.05·d), the upper wall 1.25 m of 30 cm: h_ef,d = 5.00 · √(7599 /
+// 6588) = 5.37 m, λ = 14.71. At V = 380 kN/m the full-thickness wall at its worst point (z = 0.50 m,
+// N = 533.35, M = 17.17): e_0 = 17.17/533.35 + 5.37/450 = 0.0322 + 0.0119 = 0.0441, creep 0.002 · 1.5
+// · 5.37 · √(0.0441/0.365) = 0.0056, e_m = 0.0497, Φ = 1.14 · (1 − 2 · 0.0497/0.365) − 0.024 · 14.71
+// = 0.476, N_Rd = 0.476 · 2.8333 · 3650 / 10 = 492.6 kN/m, U = 533.35/492.6 = 1.083 > 1 (without
+// the initial eccentricity U = 0.928: declared stable). The upper wall (N = 522.11, M = 0, λ =
+// 5.00/0.30 = 16.67): e_m = 5.00/450 + 0.002 · 1.5 · 5.00 · √(0.0111/0.30) = 0.0111 + 0.0029 = 0.0140,
+// Φ = 1.14 · (1 − 2 · 0.0140/0.30) − 0.024 · 16.67 = 0.634, U = 0.969 (without: 0.830, e_m = 0).
+// V = 360 and 400 kN/m likewise: the full-thickness wall fails at both (1.028, 1.138), the upper
+// wall at 400 (1.020).
+TEST_F(CalculatedFreestandingBuckling, DinCantileverWithUpperWallTakesTheInitialEccentricity) {
+  const double h_ef = Full_Thickness_Length(2.50, 5.00, 1.25, 30.0);
+  EXPECT_NEAR(h_ef, 5.37, 0.005);
+  struct Case {
+    double V, U_full, U_upper;
+  };
+  for (const Case c : {Case{360.0, 1.028, NAN}, Case{380.0, 1.083, 0.969}, Case{400.0, 1.138, 1.020}}) {
+    SCOPED_TRACE(c.V);
+    Kellerwand* w = Cantilever(true, true, c.V);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
+    const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
+    ASSERT_NE(upper, nullptr) << Dump(lines);
+    ASSERT_NE(full, nullptr) << Dump(lines);
+    Hand x{}, y{};
+    Expect_Block_By_Hand(*full, 0.365, h_ef, 10.0, false, &x);
+    Expect_Block_By_Hand(*upper, 0.30, 5.00, 10.0, false, &y);
+    EXPECT_NEAR(x.U, c.U_full, 0.002);
+    if (!std::isnan(c.U_upper)) {
+      EXPECT_NEAR(y.U, c.U_upper, 0.002);
+      // The upper wall's centric set: its e_m is the initial eccentricity with its creep share.
+      EXPECT_NEAR(y.e_m, 5.00 / 450.0 + 0.002 * 1.5 * 5.00 * std::sqrt(5.00 / 450.0 / 0.30), 0.0002);
+    }
+    EXPECT_TRUE(Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit   \xCE_nicht")) << Dump(Closing_Lines(lines));
+  }
+}
+
+// The same cantilever of one thickness (36.5 cm throughout), V = 380 kN/m: λ = 5.00/0.365 = 13.70 >
+// 10 (creep). At the largest moment (z = 0.50 m) e_m = |M/N| + 5.00/450 + creep ≈ 0.014 m, Φ ≈ 0.723,
+// U ≈ 0.72 (without the initial eccentricity e_m = 0.001, U = 0.642).
+TEST_F(CalculatedFreestandingBuckling, DinCantileverOfOneThickness) {
+  Kellerwand* w = Cantilever(true, false, 380.0);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
+  ASSERT_NE(b, nullptr) << Dump(lines);
+  Hand x{};
+  Expect_Block_By_Hand(*b, 0.365, 5.00, 10.0, false, &x);
+  EXPECT_NEAR(x.U, 0.72, 0.01);
+  EXPECT_GT(x.e_m, 5.00 / 450.0);
+}
+
+// EN 1996-1-1 with the German annex (λ_c = 15; e_m at least 0.05 · d), V = 340 kN/m. The upper wall
+// is centric: 0.0111 + creep 0.0029 = 0.0140 < 0.05 · 0.30 = 0.015, the floor governs as before
+// (U = 0.880). The full-thickness wall at z = 0.50 m (λ = 14.71 ≤ 15, no creep): e_m = |M/N| +
+// 5.37/450 = 0.0322 + 0.0119 = 0.044 > 0.05 · 0.365 = 0.018, U 0.791 → 0.906; it governs the closing.
+// Of one thickness: λ = 13.70, e_m = max(|M/N| + 0.0111, 0.018).
+TEST_F(CalculatedFreestandingBuckling, EnCantileverWithAndWithoutUpperWall) {
+  const double h_ef = Full_Thickness_Length(2.50, 5.00, 1.25, 30.0);
+  {
+    Kellerwand* w = Cantilever(false, true, 340.0);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
+    const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
+    ASSERT_NE(upper, nullptr) << Dump(lines);
+    ASSERT_NE(full, nullptr) << Dump(lines);
+    Hand x{}, y{};
+    Expect_Block_By_Hand(*full, 0.365, h_ef, 15.0, true, &x);
+    Expect_Block_By_Hand(*upper, 0.30, 5.00, 15.0, true, &y);
+    EXPECT_NEAR(x.U, 0.906, 0.002);
+    EXPECT_NEAR(y.U, 0.880, 0.002);
+    EXPECT_NEAR(y.e_m, 0.015, 1e-9);
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 0.906")) << Dump(closing);
+    EXPECT_TRUE(Contains(closing, "s. Knicksicherheitsnachweis bei z = 0.50 m")) << Dump(closing);
+  }
+  {
+    Kellerwand* w = Cantilever(false, false, 340.0);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
+    ASSERT_NE(b, nullptr) << Dump(lines);
+    Hand x{};
+    Expect_Block_By_Hand(*b, 0.365, 5.00, 15.0, true, &x);
+    EXPECT_GT(x.e_m, 5.00 / 450.0);
+  }
+}
+
+}  // namespace
