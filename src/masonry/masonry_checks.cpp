@@ -56,6 +56,8 @@ class Lauf {
   MauerwerkErgebnis& res_;
   MauerwerkNachweis& r_;
   bool aussen_;
+  // The compression or buckling set kept so far failed for Φ ≤ 0.
+  bool druck_phi_null_ = false;
 };
 
 void Lauf::Abbruch() {
@@ -209,6 +211,8 @@ bool Lauf::Druck(const MwSchnittgroessen& s) {
     phi = aussen_ ? b.druck.phi_y : b.druck.phi_z;
     nrd = aussen_ ? b.druck.nrd_y : b.druck.nrd_z;
   }
+  // Refused for Φ ≤ 0 (not for a tensile force): of several such sets the one that fails most.
+  const bool phi_null = (r_.ergebnis.status & MW_BIT_PHI) && !(r_.ergebnis.status & MW_BIT_ZUG);
   u = Fehler_Uebernehmen(MW_ERG_ZUG, MW_ERG_PHI, u);
   bool nehmen = false;
   if (res_.u != -1.0) {
@@ -216,8 +220,12 @@ bool Lauf::Druck(const MwSchnittgroessen& s) {
       nehmen = true;
     else if (u == res_.u && s.n < res_.n)
       nehmen = true;
+  } else if (u == -1.0 && phi_null && druck_phi_null_) {
+    // The smaller Φ; of equal Φ (2e/d > 1 leaves Φ = −0.024·λ for every set) the larger e.
+    nehmen = phi < res_.phi || (phi == res_.phi && e > res_.e);
   }
   if (nehmen) {
+    druck_phi_null_ = u == -1.0 && phi_null;
     res_.u = u;
     res_.n = s.n;
     res_.m = s.m;

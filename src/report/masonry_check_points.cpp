@@ -546,13 +546,50 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   return printed;
 }
 
+std::string Masonry_Buckling_Check_Name(const Kellerwand* w, int flags) {
+  switch (Masonry_Slenderness_Part(w, flags)) {
+    case SlendernessPart::UpperWall: return "Knicksicherheitsnachweis der Oberwand";
+    case SlendernessPart::FullThickness: return "Knicksicherheitsnachweis der Wand in voller Dicke";
+    case SlendernessPart::Wall: break;
+  }
+  return Check_Name(MasonryCheckKind::Buckling);
+}
+
+std::string Masonry_Check_Name_At(const Kellerwand* w, const char* name, const MwStelle& at) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (Governing_Kind(name) != MasonryCheckKind::Buckling || at.satz < 0 || at.satz >= KW_KNICK_SAETZE ||
+      at.situation < 0 || at.situation >= KW_SITUATIONEN)
+    return name;
+  return Masonry_Buckling_Check_Name(w, r.mw_knicken[at.satz].situation[at.situation].flags);
+}
+
 std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   std::vector<MasonryFailedCheck> failed;
   if (!r.mw_punkte || !r.punkt_z) return failed;
   const std::vector<int> situations = Get_Shown_Situations(w);
-  for (const MasonryCheckKind g : {MasonryCheckKind::Compression, MasonryCheckKind::BendingTension, MasonryCheckKind::Shear,
-                                   MasonryCheckKind::Buckling}) {
+  // The groups named apart: each check, the buckling check of a stepped wall by its part.
+  struct FailedCheckGroup {
+    MasonryCheckKind kind;
+    SlendernessPart part;
+  };
+  std::vector<FailedCheckGroup> groups = {{MasonryCheckKind::Compression, SlendernessPart::Wall},
+                               {MasonryCheckKind::BendingTension, SlendernessPart::Wall},
+                               {MasonryCheckKind::Shear, SlendernessPart::Wall}};
+  if (Kellerwand_Oberwand(*w)) {
+    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::UpperWall});
+    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::FullThickness});
+  } else {
+    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::Wall});
+  }
+  for (const FailedCheckGroup& grp : groups) {
+    const MasonryCheckKind g = grp.kind;
+    // A buckling record of the group's part, not refused for a slenderness beyond its limit (the
+    // limit names it).
+    const auto of_group = [&](const CheckRecord& rec) {
+      return g != MasonryCheckKind::Buckling ||
+             (!(rec.flags & MW_PUNKT_SCHLANKHEIT) && Masonry_Slenderness_Part(w, rec.flags) == grp.part);
+    };
     // The worst failure so far (−1 without a ratio) and its point: of the printed records, then of
     // all.
     struct Worst {
@@ -574,15 +611,16 @@ std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const
     for (const MasonryPrintedPoint& q : printed)
       if (q.kind == g && q.index >= 0 && q.index < r.n_punkte) {
         const CheckRecord rec = Record_Of(g, r, q.index, q.situation, q.record);
-        if (g != MasonryCheckKind::Buckling || !(rec.flags & MW_PUNKT_SCHLANKHEIT)) offer(shown, q.index, rec, true);
+        if (of_group(rec)) offer(shown, q.index, rec, true);
       }
     for (int s : situations) {
       if (g == MasonryCheckKind::Buckling) {
         for (int b = 0; b < KW_KNICK_SAETZE; ++b) {
           const MwKnickErgebnis& k = r.mw_knicken[b];
           const int p = k.punkt[s];
-          if (p < 0 || p >= r.n_punkte || (k.situation[s].flags & MW_PUNKT_SCHLANKHEIT)) continue;
-          offer(any, p, Record_Of(g, r, p, s, b), false);
+          if (p < 0 || p >= r.n_punkte) continue;
+          const CheckRecord rec = Record_Of(g, r, p, s, b);
+          if (of_group(rec)) offer(any, p, rec, false);
         }
         continue;
       }
@@ -594,8 +632,29 @@ std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const
       }
     }
     const int at = shown.at >= 0 ? shown.at : any.at;
-    if (at >= 0) failed.push_back({Check_Name(g), r.punkt_z[at]});
+    if (at < 0) continue;
+    const std::string name = g == MasonryCheckKind::Buckling && grp.part != SlendernessPart::Wall
+                                 ? Masonry_Buckling_Check_Name(w, grp.part == SlendernessPart::UpperWall ? MW_PUNKT_OBERWAND : 0)
+                                 : std::string(Check_Name(g));
+    failed.push_back({name, r.punkt_z[at]});
   }
+  // The limit load at its points (below the ceiling under DIN 1053-100 only, the middle of the
+  // backfill, the given depth) where it was carried out within its conditions and failed: the arch
+  // model that does not hold (no ratio) before the largest utilisation.
+  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+  const int limit_points[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
+  double worst = 0.0;
+  int at = -1;
+  for (int b = 0; b < 3; ++b) {
+    const MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
+    const int p = limit_points[b];
+    if (p < 0 || p >= r.n_punkte || !(g.flags & MW_PUNKT_GEFUEHRT) || (g.flags & MW_PUNKT_NICHT_ANWENDBAR) ||
+        !(g.flags & MW_PUNKT_FEHLER))
+      continue;
+    const double u = g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U;
+    if (at < 0 || MwMassgebend::Gilt_Vor(u, worst)) worst = u, at = p;
+  }
+  if (at >= 0) failed.push_back({"Grenzlastnachweis", r.punkt_z[at]});
   return failed;
 }
 

@@ -306,9 +306,14 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
     }
     case StabilityCase::Failure:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
-      if (Masonry_Summary_Names_Failure(m))
-        Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
-      else if (m.flags & KW_MW_FEHLER_ROUTINE)
+      if (Masonry_Summary_Names_Failure(m)) {
+        // The check named first, then every other that failed, each once (a stepped wall's
+        // buckling check once for each part): a reader who mends one learns of the others.
+        const std::string first = Masonry_Check_Name_At(w, m.nachweis, m.stelle_max);
+        Write_Failure_Reason(f, first, Get_Printed_Kept_Depth(c, m.z_max));
+        for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w, printed))
+          if (x.name != first) Write_Failure_Reason(f, x.name, Get_Printed_Kept_Depth(c, x.z));
+      } else if (m.flags & KW_MW_FEHLER_ROUTINE)
         Write_Closing_Line(f, " Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste)");
       else
         Write_Closing_Line(f, " Grund: mindestens ein Nachweis ist nicht erfüllt (s. Nachweise oben)"_zev);

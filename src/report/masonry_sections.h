@@ -92,18 +92,26 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const 
 // closing names by itself: they are passed over.)
 bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
                                    MwZusammenfassung* named, bool serviceability);
-// A check of the stability that failed somewhere: its name as the calculation gives it and the
+// The buckling check's name as the closing gives it for a record with these flags: with a thinner
+// upper wall the part it was made in ("Knicksicherheitsnachweis der Oberwand", "... der Wand in
+// voller Dicke"), else "Knicksicherheitsnachweis".
+std::string Masonry_Buckling_Check_Name(const Kellerwand* wall, int flags);
+// The name of a governing check as the closing gives it at the record `at` the summary keeps it
+// at: a stepped wall's buckling check with its part, every other as the calculation names it.
+std::string Masonry_Check_Name_At(const Kellerwand* wall, const char* name, const MwStelle& at);
+// A check of the stability that failed somewhere: its name as the closing gives it and the
 // depth the closing names it at.
 struct MasonryFailedCheck {
-  const char* name;
+  std::string name;
   double z;
 };
-// Every check of the stability that failed, once each, in the order compression, bending
-// tension, shear, buckling (the buckling records refused for a slenderness beyond its limit
-// passed over: the limit names them), each at the record a reader finds it at: the first one the
-// check points printed failed without a ratio, else the printed one of the largest utilisation,
-// else its worst record anywhere (a failure without a ratio before the largest utilisation above
-// 1, of two alike the first).
+// Every check of the stability that failed, once each (a stepped wall's buckling check once for
+// each part, named by it), in the order compression, bending tension, shear, buckling (the
+// buckling records refused for a slenderness beyond its limit passed over: the limit names them),
+// limit load, each at the record a reader finds it at: the first one the check points printed
+// failed without a ratio, else the printed one of the largest utilisation, else its worst record
+// anywhere (a failure without a ratio before the largest utilisation above 1, of two alike the
+// first; a part's buckling record holds its worst point).
 std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* wall,
                                                       const std::vector<MasonryPrintedPoint>& printed);
 // The checks the closing summary names as governing, at their points with their utilisations,

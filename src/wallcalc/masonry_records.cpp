@@ -64,7 +64,10 @@ double Seiten_Angebot(double U, int flags, MwVerweigerung art) {
 }  // namespace
 
 MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x) {
-  return {Seiten_Angebot(x.U, x.flags, MwVerweigerung::Sonst), {std::fabs(x.e_d), std::fabs(x.N_Ed)}};
+  MwSeite s{Seiten_Angebot(x.U, x.flags, MwVerweigerung::Sonst), {std::fabs(x.e_d), std::fabs(x.N_Ed)}};
+  if ((x.flags & MW_PUNKT_PHI_NULL) && !(x.flags & (MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_SCHLANKHEIT)))
+    s.phi_null = x.Phi;
+  return s;
 }
 
 MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x) {
@@ -82,6 +85,7 @@ MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p) {
 bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U) {
   if (MwMassgebend::Gilt_Vor(u.angebot, U.angebot)) return true;
   if (MwMassgebend::Gilt_Vor(U.angebot, u.angebot)) return false;
+  if (!std::isnan(u.phi_null) && !std::isnan(U.phi_null) && u.phi_null != U.phi_null) return u.phi_null < U.phi_null;
   return u.mass[0] != U.mass[0] ? u.mass[0] > U.mass[0] : u.mass[1] > U.mass[1];
 }
 

@@ -5,6 +5,8 @@
 // its utilisation lies outside 0 to 1.
 #pragma once
 
+#include <limits>
+
 #include "wall/kellerwand_results.h"
 
 struct MauerwerkErgebnis;
@@ -38,12 +40,15 @@ bool Kellerwand_Mw_Ohne_Verhaeltnis(double U, int flags, MwVerweigerung art);
 // One side of a node of the beam (the points at one depth where the forces may jump: a ring
 // beam's reaction, a facing's step) as the choice of the side a check at the node shows sees it:
 // what its record offers (a failure without a ratio −1, a check not carried out 0, else its
-// utilisation) and the measure of its forces, the larger the worse (first rank, then second).
+// utilisation) and the measure of its forces, the larger the worse (first rank, then second); a
+// compression or buckling record refused for Φ ≤ 0 its Φ as well (NaN for every other record).
 struct MwSeite {
   double angebot;
   double mass[2];
+  double phi_null = std::numeric_limits<double>::quiet_NaN();
 };
-// Compression and buckling: e_d (the buckling check's e_m), then |N_Ed|.
+// Compression and buckling: e_d (the buckling check's e_m), then |N_Ed|; refused for Φ ≤ 0 (not for
+// a tensile force nor a check that could not run), its Φ.
 MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x);
 // Bending tension: |M_z,Ed|, then e_d.
 MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x);
@@ -54,6 +59,8 @@ MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p);
 // Whether side u governs over side U, the one decision for every check at a node: the side whose
 // offer governs (MwMassgebend::Gilt_Vor: a failure without a ratio over every other, else the
 // larger utilisation); where neither offer governs over the other (both failed without a ratio,
-// or alike), the worse forces, so that walls alike show the same side. Of two sides alike in both,
-// neither governs (the first stays).
+// or alike), of two refused for Φ ≤ 0 the smaller Φ (the one that fails most), else the worse
+// forces (of two refused for Φ ≤ 0 with the same Φ, where 2e/d > 1 leaves Φ = −0.024·λ, the larger
+// e), so that walls alike show the same side. Of two sides alike in both, neither governs (the
+// first stays).
 bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U);

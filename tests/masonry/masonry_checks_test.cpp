@@ -100,6 +100,46 @@ TEST_F(MasonryTest, BucklingDinWithCreep) {
   EXPECT_NEAR(res.phi, 0.591093, 1e-5);
 }
 
+TEST_F(MasonryTest, OfSetsRefusedForPhiTheOneThatFailsMostIsKept) {
+  // DIN 1053-100, 9.9.2, d = 24 cm, h_k = 2.75 m (λ = 11.458, no creep), e_init = 0.0061111 m:
+  //   N = -100, M = 9:  e_m = 0.0961111, Φ_m = 1.14·(1 − 2·0.0961111/0.24) − 0.275 = -0.048056;
+  //   N = -100, M = 10: e_m = 0.1061111, Φ_m = 1.14·0.115741 − 0.275 = -0.143056;
+  //   N = -100, M = 13: e_m = 0.1361111 > d/2: Φ_m = −0.024·λ = -0.275;
+  //   N = -50,  M = 7:  e_m = 0.1461111 > d/2: Φ_m = -0.275 as well, the larger e_m.
+  // Every set is refused (Φ ≤ 0); the point keeps the one that fails most: the smallest Φ, of
+  // equal Φ the larger e_m, in whatever order the sets come.
+  opt->nw_knicken = 1;
+  in.knicklaenge = 2.75;
+  in.e_init = 2.75 / 450.0;
+  const MwSchnittgroessen a{-100, 0, 9, 0, 0, 0}, b{-100, 0, 10, 0, 0, 0}, c{-100, 0, 13, 0, 0, 0}, d{-50, 0, 7, 0, 0, 0};
+  ASSERT_EQ(Rechnen(31, {a, b}), 0);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+  EXPECT_NEAR(res.phi, -0.143056, 1e-6);
+  EXPECT_NEAR(res.e, 0.1061111, 1e-7);
+  ASSERT_EQ(Rechnen(31, {b, a}), 0);
+  EXPECT_NEAR(res.phi, -0.143056, 1e-6);
+  for (const auto& saetze : {std::initializer_list<MwSchnittgroessen>{a, b, c, d}, {a, d, c, b}, {d, c, a}}) {
+    ASSERT_EQ(Rechnen(31, saetze), 0);
+    EXPECT_DOUBLE_EQ(res.u, -1.0);
+    EXPECT_NEAR(res.phi, -0.024 * 2.75 / 0.24, 1e-9);
+    EXPECT_NEAR(res.e, 0.1461111, 1e-7);
+    EXPECT_DOUBLE_EQ(res.n, -50.0);
+    EXPECT_DOUBLE_EQ(res.m, 7.0);
+    EXPECT_TRUE(res.status & MW_ERG_PHI);
+  }
+  // A tensile set (no Φ) stays where it came first, as a set with a ratio gives way to it.
+  ASSERT_EQ(Rechnen(31, {{5, 0, 0, 0, 0, 0}, b}), 0);
+  EXPECT_DOUBLE_EQ(res.n, 5.0);
+  // The section's check likewise (Φ = 1 − 2e/d, DIN 1053-100, 9.9.1): e = 0.125 and 0.15 m, both
+  // beyond d/2; kept the larger e (Φ = −0.25).
+  opt->nw_knicken = 0;
+  opt->nw_druck = 1;
+  ASSERT_EQ(Rechnen(31, {{-100, 0, 12.5, 0, 0, 0}, {-100, 0, 15, 0, 0, 0}, {-100, 0, 13, 0, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+  EXPECT_NEAR(res.e, 0.15, 1e-12);
+  EXPECT_NEAR(res.phi, -0.25, 1e-12);
+}
+
 TEST_F(MasonryTest, BucklingNeedsAnEnteredBucklingLength) {
   // Without a buckling length the slenderness field stays 0 and the driver runs no buckling.
   opt->nw_knicken = 1;

@@ -64,7 +64,8 @@ TEST_F(CalculatedClosingReason, BendingAndShearFailingTogetherAreNamedByTheBendi
 // rounding, halves up) N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m, e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 =
 // 0.004 (EN 1996-1-1, 6.1.2.1 (6.4)), N_Rd = 0.004·850 = 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10,
 // no ratio to print; the buckling check at the foot (z = 2.00 m, the largest moment) printed
-// after it refuses for Φ ≤ 0. The closing names the compression at 1.93 m, the first.
+// after it refuses for Φ ≤ 0. The closing names the compression at 1.93 m, the first, then the
+// buckling check at 2.00 m, which failed as well.
 TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -82,7 +83,9 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
   ASSERT_NE(at, closing.end()) << Dump(closing);
   ASSERT_NE(at + 1, closing.end()) << Dump(closing);
   EXPECT_EQ(*(at + 1), "  bei z = 1.93 m nicht erf\x81llt") << Dump(closing);
-  EXPECT_FALSE(Contains(closing, "Knicksicherheitsnachweis")) << Dump(closing);
+  const auto buckling_at = std::find(closing.begin(), closing.end(), "Grund: Knicksicherheitsnachweis bei z = 2.00 m nicht erf\x81llt");
+  EXPECT_NE(buckling_at, closing.end()) << Dump(closing);
+  EXPECT_GT(buckling_at, at) << Dump(closing);
 }
 
 }  // namespace

@@ -892,9 +892,16 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
       ASSERT_NE(at + 1, lines.end()) << Dump(lines);
       EXPECT_NE((at + 1)->find(c.weiter), std::string::npos) << Dump(lines);
     }
-    // One reason of the stability; the planned eccentricities, beyond d/3 at the foot
+    // The first printed failure first, then every other check of the stability that failed, each
+    // once: compression (where it is not printed, at its first failure 1.925 m below the ground),
+    // shear and buckling at the foot; the planned eccentricities, beyond d/3 at the foot
     // (e_k = 9.35/75.33 = 0.124 m > 0.100 m), fail the serviceability, named apart.
-    EXPECT_EQ(Count(lines, "Grund: "), 2) << Dump(lines);
+    EXPECT_EQ(Count(lines, "Grund: "), 4) << Dump(lines);
+    EXPECT_EQ(Count(lines, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung"), 1) << Dump(lines);
+    EXPECT_EQ(Count(lines, "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m nicht erf\x81llt"), 1) << Dump(lines);
+    EXPECT_EQ(Count(lines, "Grund: Knicksicherheitsnachweis bei z = 2.00 m nicht erf\x81llt"), 1) << Dump(lines);
+    EXPECT_EQ(Count(lines, c.print_compression ? "   bei z = 2.00 m nicht erf\x81llt" : "   bei z = 1.93 m nicht erf\x81llt"), 1)
+        << Dump(lines);
     EXPECT_EQ(Count(lines, "Standsicherheit   \xCE_nicht"), 1) << Dump(lines);
     EXPECT_TRUE(Contains(lines, "Gebrauchstauglichkeit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet")) << Dump(lines);
     EXPECT_TRUE(Contains(lines, "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 2.00 m nicht erf\x81llt"))

@@ -502,9 +502,13 @@ TEST_F(CalculatedRingBeam, EveryCheckPointAtTheRingBeamShowsTheSideThatGoverns) 
 // M; the two sides of a band's edge can fail both (Φ ≤ 0) with forces of their own (companion
 // forces of other combinations), where the larger e_m governs: W3 2.50 m, held hinged at head and
 // foot, 30 cm, head load 45 kN/m, surcharges 10 kN/m² (unbounded) and 30 kN/m² from 0.5 to 1.5 m:
-// the strip's corner 0.5 · tan(45° + 30°/2) = 0.866 m below the ground; its sides give e_m = 0.280 m
-// (N_Ed = −72.97, M_Ed = 20.04) and 0.229 m (−52.72, 11.79). W3 3.00 m, 17.5 cm, units by strength
-// class, the strip 0.2 to 0.8 m, the given depth 1.00 m: e_m = 0.226 m against 0.174 m.
+// the strip's corner 0.5 · tan(45° + 30°/2) = 0.866 m below the ground. Each side keeps, of its
+// sets that fail, the one that fails most (the smallest Φ_m; where 2e_m/d > 1 leaves Φ_m = −0.024 ·
+// λ = −0.200 for every set, the larger e_m): the side with N_Ed = −54.63, M_Ed = 20.04 kNm/m, e_m =
+// 20.04/54.63 + 2.50/450 = 0.372 m (the other side's sets less, 0.229 m at −52.72, 11.79). W3
+// 3.00 m, 17.5 cm, units by strength class, the strip 0.2 to 0.8 m, the given depth 1.00 m (λ =
+// 3.00/0.175 = 17.14 > 15: creep): N_Ed = −53.48, M_Ed = 24.44: e_m = 0.4570 + 3.00/450 = 0.4637,
+// + 0.002 · 1.5 · 3.00 · √(0.4637/0.175) = 0.0146: 0.478 m (Φ_m = −0.024 · 17.14 = −0.411).
 // The ring beam by hand (EN 1996-1-1/NA, NCI to 6.1.2.2, as DIN 1053-100, 9.9.2: Φ_m = 1.14 (1 − 2
 // e_m/d) − 0.024 h_k/d, λ = h_k/d = 2.50/0.30 = 8.33 ≤ 10 without creep; N_Rd = Φ_m d f_d, f_d =
 // 2.833 MN/m²), e_m as printed: the cantilever at h/3, 1.33 m: e_m = |M/N| + h_k/450 = 0.0392 +
@@ -537,10 +541,10 @@ TEST_F(CalculatedRingBeam, BucklingAtANodeTakesTheSideThatGoverns) {
        "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.15 m)"_cp, nullptr, 0.023, 0.768, 652.97, 0.144},
       {"a strip's corner, both sides fail", true, 2.50, 0.0, 0.8660254, &corner,
        "Knicksicherheitsnachweis bei z = 0.87 m (maximales Biegemoment)", "Knicksicherheitsnachweis bei z = 0.87 m",
-       0.280, NAN, NAN, NAN},
+       0.372, NAN, NAN, NAN},
       {"the given depth in a thin wall, both sides fail", true, 3.00, 0.0, 1.0, &thin,
        "Knicksicherheitsnachweis bei z = 1.00 m (maximales Biegemoment)", "Knicksicherheitsnachweis bei z = 1.00 m",
-       0.226, NAN, NAN, NAN},
+       0.478, NAN, NAN, NAN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,8 +18,10 @@
 // 2.8333 N/mm²), φ∞ = 1.5, λ_c = 15 (the sample's options).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bemop/mw_bemop.h"
@@ -201,7 +203,7 @@ TEST_F(CalculatedSteppedBuckling, UpperWallIsCheckedAtItsOwnWorstPoint) {
   EXPECT_TRUE(Worst_By_Hand(w, true, 2.50, m).refused);
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
-  EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis bei z = ")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis der Oberwand bei z = ")) << Dump(closing);
 }
 
 // The same wall with the facing 1.50 m high (the step 1.00 m below the head), foot 66 % and 67 %
@@ -387,7 +389,136 @@ TEST_F(CalculatedSteppedBuckling, ClosingNamesEveryFailedCheckBesideASlenderness
   EXPECT_TRUE(Contains(closing, "(Schlankheit der Oberwand \xC5 = h\xCE\\k\xCEr/d\xCE\\v\xCEr = 26.09 > 25)")) << Dump(closing);
   EXPECT_TRUE(Contains(closing, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = -0.20 m nicht erf\x81llt"))
       << Dump(closing);
-  EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis bei z = -0.20 m nicht erf\x81llt")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = -0.20 m nicht erf\x81llt"))
+      << Dump(closing);
+}
+
+// Where a part fails without a ratio (Φ_m ≤ 0) at several points and under several force sets,
+// its block shows where it fails most: at the point and under the set of the smallest Φ_m (of
+// equal Φ_m, where 2e_m/d > 1 leaves Φ_m = −0.024·λ for every set, the larger e_m/d). W3 2.50 m,
+// head hinged, the facing 1.25 m high with an upper wall of 17.5 cm, V = 60 kN/m, the foot 0 to 100 %
+// restrained. By hand (see the top) over every point of the part and every force set of the
+// persistent situation: the smallest Φ_m; the block's printed Φ is that one, and the point it
+// stands at gives it. At 60 %: not the first failing set at 0.47 m (N 63.19, M 4.14, Φ −0.129) but
+// the step's upper side at 0.75 m, N 64.28, M 4.89: e_m = 4.89/64.28 + 2.50/450 = 0.0817, Φ_m =
+// 1.14 · (1 − 2 · 0.0817/0.175) − 0.024 · 14.29 = −0.266; the closing names it there.
+TEST_F(CalculatedSteppedBuckling, EachPartShowsWhereItFailsMost) {
+  int refused_parts = 0;
+  for (int foot = 0; foot <= 100; foot += 10) {
+    SCOPED_TRACE(testing::Message() << "foot " << foot << " %");
+    Kellerwand* w = W3(2.50, 1.25, 17.5, 0.0, foot);
+    ASSERT_NE(w, nullptr);
+    const Material m = W3_Material(w);
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    const double h_ef_full = 2.50 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    for (const bool upper : {true, false}) {
+      SCOPED_TRACE(upper ? "upper wall" : "full-thickness wall");
+      const double d = (upper ? w->VerblenderDicke : w->Wanddicke) / 100.0, h_ef = upper ? 2.50 : h_ef_full;
+      // The smallest Φ of the refused sets by hand at each point of the part.
+      std::vector<double> phi(r.n_punkte, NAN);
+      double least = NAN;
+      for (int p = 0; p < r.n_punkte; ++p) {
+        if (In_Upper_Wall(w, p) != upper) continue;
+        const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
+        std::vector<const double*> sets;
+        for (const auto& t : g.kraefte) sets.push_back(t);
+        for (const auto& t : g.begleit) sets.push_back(t);
+        for (const double* t : sets) {
+          if (!(t[0] < -0.001)) continue;
+          const Hand x = Buckling_By_Hand(t[0], t[2], d, h_ef, m);
+          if (x.refused && !(x.phi >= phi[p])) phi[p] = x.phi;
+        }
+        if (!std::isnan(phi[p]) && !(phi[p] >= least)) least = phi[p];
+      }
+      if (std::isnan(least)) continue;  // the part holds a ratio everywhere
+      ++refused_parts;
+      const Block* b = Block_With(blocks, upper ? "der Oberwand" : "der Wand in voller Dicke");
+      ASSERT_NE(b, nullptr) << Dump(lines);
+      EXPECT_TRUE(Contains(b->lines, "\xDA \xF3 0")) << Dump(b->lines);
+      EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), least, 0.0006) << Dump(b->lines);
+      // The point it stands at (its depth below the ground, 0.50 m below the head) gives that Φ.
+      const double z = Number_Behind({b->heading}, "z = ");
+      double at = NAN;
+      for (int p = 0; p < r.n_punkte; ++p)
+        if (!std::isnan(phi[p]) && std::fabs(r.punkt_tiefe[p] - 0.50 - z) < 0.005 && !(phi[p] >= at)) at = phi[p];
+      EXPECT_NEAR(at, least, 1e-9) << b->heading;
+      if (foot == 60 && upper) {
+        EXPECT_NE(b->heading.find("bei z = 0.75 m"), std::string::npos) << b->heading;
+        EXPECT_NEAR(least, -0.266, 0.001);
+        EXPECT_TRUE(Contains(Unfolded(Closing_Lines(lines)), "Knicksicherheitsnachweis der Oberwand bei z = 0.75 m nicht"))
+            << Dump(Closing_Lines(lines));
+      }
+    }
+  }
+  EXPECT_GT(refused_parts, 5);
+}
+
+// A refused closing names every check that failed, each kind and each part once, at the point a
+// reader finds it: W3 2.75 m (EN 1996-1-1 with the German annex), calcium-silicate units SFK 20 in
+// thin-bed mortar (λ_c = 12, φ∞ = 1.5: DIN EN 1996-1-1/NA), a surcharge of 5 kN/m², V = 60 kN/m, an
+// upper wall 1.25 m of 17.5 cm, the head 50 %, the foot 60 % restrained. By hand:
+// - the section at z = 0.56 m (1.06 m below the head, in the upper wall): e = 6.00/63.76 = 0.0941 m,
+//   Φ = 1 − 2 · 0.0941/0.175 = −0.076 ≤ 0 (6.1.2.1 (6.4)); its plate shear there finds no
+//   compressed area (A_c ≤ 0);
+// - the upper wall's buckling at the step's upper side (z = 0.75 m): N = 64.57, M = 6.94, λ = 2.75/
+//   0.175 = 15.71: e_m = 6.94/64.57 + 2.75/450 = 0.1136 > d_v/2: Φ_m = −0.024 · 15.71 = −0.377;
+// - the full-thickness wall at the foot (z = 2.25 m), h_ef,d = 4.14 m from the exact strip on the
+//   wall's springs, λ = 13.80 > 12: e_m = 7.55/76.02 + 4.14/450 = 0.1085, creep 0.002 · 1.5 · 4.14 ·
+//   √(0.1085/0.30) = 0.0075, e_m = 0.1160, Φ_m = 1.14 · (1 − 2 · 0.1160/0.30) − 0.024 · 13.80 = −0.073.
+// The closing: the first printed failure (the section at 0.56 m), then the shear, the upper wall's
+// and the full-thickness wall's buckling, each by its part (formerly the first alone: a reader who
+// strengthens the upper wall was not told that the wall below fails too).
+TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
+  Kellerwand* w = W3(2.75, 1.50, 17.5, 50.0, 60.0);
+  ASSERT_NE(w, nullptr);
+  MwBemop* o = w->Parameter.Mw;
+  o->freie_parameter = 0;
+  o->steinsorte = 1;      // Kalksandstein
+  o->moertelgruppe = 5;   // DM
+  o->sfk = 7;             // SFK 20
+  o->steinart = 2;
+  Set_Surcharge(w, 0, 3, 0.0, 0.0, -1.0, 5.0);
+  const std::vector<std::string> lines = Report(w);
+  const Material m{0.85 * 10.51 / 1.5, 1.5, 12.0};  // f_k = 10.51 N/mm² as printed (its table is tested apart)
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = 0.75 m");
+  const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 2.25 m");
+  ASSERT_NE(upper, nullptr) << Dump(lines);
+  ASSERT_NE(full, nullptr) << Dump(lines);
+  const double h_ef = 2.75 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+  EXPECT_NEAR(h_ef, 4.14, 0.005);
+  for (const auto& [b, d, length, phi] : {std::tuple{upper, 0.175, 2.75, -0.377}, std::tuple{full, 0.30, h_ef, -0.073}}) {
+    const double N = Number_Behind(b->lines, "N\xCE\\Ed\xCEr = "), M = Number_Behind(b->lines, "M\xCE\\Ed\xCEr = ");
+    const Hand x = Buckling_By_Hand(N, M, d, length, m);
+    EXPECT_TRUE(x.refused);
+    EXPECT_NEAR(x.phi, phi, 0.001);
+    EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), x.phi, 0.0006) << Dump(b->lines);
+    EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), x.e_m, 0.0006) << Dump(b->lines);
+  }
+  const std::vector<std::string> section =
+      Section(lines, "Standsicherheitsnachweise bei z = 0.56 m", "Standsicherheitsnachweise bei z = 0.00 m");
+  const double N = Number_Behind(section, "N\xCE\\Ed\xCEr = "), M = Number_Behind(section, "M\xCE\\Ed\xCEr = ");
+  EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.175, -0.076, 0.001);
+  EXPECT_TRUE(Contains(section, "Abminderungsfaktor \xDA = -0.076")) << Dump(section);
+  EXPECT_TRUE(Contains(section, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(section);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  const std::vector<std::string> reasons = {
+      "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.56 m nicht erf\x81llt",
+      "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.56 m nicht erf\x81llt",
+      "Grund: Knicksicherheitsnachweis der Oberwand bei z = 0.75 m nicht erf\x81llt",
+      "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = 2.25 m nicht erf\x81llt"};
+  auto at = closing.begin();
+  for (const std::string& r : reasons) {
+    const auto next = std::find(at, closing.end(), r);
+    EXPECT_NE(next, closing.end()) << r << Dump(closing);
+    if (next != closing.end()) at = next + 1;
+  }
+  int stability_reasons = 0;
+  for (const std::string& l : closing)
+    stability_reasons += l.rfind("Grund: ", 0) == 0 && l.find("planm\x84\xE1igen") == std::string::npos;
+  EXPECT_EQ(stability_reasons, 4) << Dump(closing);
 }
 
 // The sweep: W3 2.50 m with facings 1.00 to 1.90 m, d_v 11.5 and 17.5 cm, the head hinged or 50 %

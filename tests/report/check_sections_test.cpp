@@ -370,7 +370,7 @@ TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
 // unsafe wall names the first of them the report prints where it failed: the points print in the
 // order head, foot, largest compression utilisation (point 2), given depth (point 3), so the
 // foot's shear (a tensile force) comes before the compression of point 2 (U > 10) that the
-// calculation kept.
+// calculation kept; the compression is named after it, as every other check that failed.
 TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
@@ -401,8 +401,12 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   EXPECT_NE(text.find("╬HN╬\\Ed╬r╬H > 0 (Zug)╬r"_zev), std::string::npos) << text;
   // The summary: not ensured, and why.
   EXPECT_NE(text.find("nicht╬r╬H   gewährleistet"_zev), std::string::npos) << text;
-  EXPECT_NE(text.find("Grund: Nachweis für Schubbeanspruchung bei z = "_zev), std::string::npos) << text;
-  EXPECT_EQ(text.find("Grund: Nachweis für zentrische"_zev), std::string::npos) << text;
+  // (the first printed failure first, then every other check that failed)
+  const std::size_t shear_reason = text.find("Grund: Nachweis für Schubbeanspruchung bei z = "_zev);
+  EXPECT_NE(shear_reason, std::string::npos) << text;
+  const std::size_t compression_reason = text.find("Grund: Nachweis für zentrische"_zev);
+  EXPECT_NE(compression_reason, std::string::npos) << text;
+  EXPECT_GT(compression_reason, shear_reason) << text;
   EXPECT_NE(text.find("nicht erfüllt \n"_zev), std::string::npos) << text;
   // A failure at a point the check points do not print, none of the printed ones failing, is
   // shown under its own heading.

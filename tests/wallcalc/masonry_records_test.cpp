@@ -93,6 +93,11 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
   const auto druck = [](int flags, double U, double e_d, double N_Ed) {
     return Kellerwand_Mw_Seite(MwDruckErgebnis{flags, U, e_d, N_Ed, 0.0, 0.0, 0.0});
   };
+  // Refused for Φ ≤ 0 with its Φ (the buckling check's Φ_m at a facing's step: the upper wall d_v,
+  // the wall below d).
+  const auto phi_null = [](double e_d, double N_Ed, double Phi) {
+    return Kellerwand_Mw_Seite(MwDruckErgebnis{G | MW_PUNKT_PHI_NULL | MW_PUNKT_FEHLER, -1.0, e_d, N_Ed, 0.0, Phi, 0.0});
+  };
   const auto schub = [](int flags, double U, double V_Ed) {
     return Kellerwand_Mw_Seite(MwSchubErgebnis{flags, U, 0.1, -75.0, -11.9, V_Ed, 0.0, 0.0, 0.0});
   };
@@ -133,6 +138,16 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
        druck(PHI, -1.0, 0.176, -75.97), false},
       {"compression: both refused, the larger e_d below, the larger |N_Ed| above", druck(PHI, -1.0, 0.176, -75.97),
        druck(PHI, -1.0, 0.193, -47.77), true},
+      // Both refused for Φ ≤ 0: the one that fails most, the smaller Φ, whatever e_d (at a step the
+      // thinner upper wall: e_m = 0.0817 on 17.5 cm, λ = 14.29: Φ = 1.14·(1 − 2·0.0817/0.175) −
+      // 0.343 = −0.266; below, e_m = 0.0900 on 30 cm, λ = 8.33 (λ·0.024 = 0.200): Φ = −0.028).
+      {"buckling: both refused, the smaller phi above though its e_d is smaller", phi_null(0.0817, -64.28, -0.266),
+       phi_null(0.0900, -64.28, -0.028), false},
+      {"buckling: both refused, the smaller phi below though its e_d is smaller", phi_null(0.0900, -64.28, -0.028),
+       phi_null(0.0817, -64.28, -0.266), true},
+      // (2e_m/d > 1 leaves Φ = −0.024·λ for every set of one part: then the larger e_d)
+      {"buckling: both refused at one phi, the larger e_d below", phi_null(0.125, -60.0, -0.343),
+       phi_null(0.140, -50.0, -0.343), true},
       {"compression: alike in utilisation, the larger e_d below", druck(G, 0.152, 0.039, -95.46),
        druck(G, 0.152, 0.041, -95.46), true},
       {"compression: carried out below, not above", druck(0, 0.0, 0.0, 0.0), druck(G, 0.1, 0.01, -20.0), true},

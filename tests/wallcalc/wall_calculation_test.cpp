@@ -842,7 +842,8 @@ TEST_F(SampleW3, SampleMasonryPlateShearWithoutTheWindFactor) {
 // e_m = 0.1242 + l0/450 = 0.1242 + 0.0056 = 0.1297 m (the initial eccentricity of every wall, a
 // freestanding one too: EN 1996-1-1, 5.5.1.1 (4)), λ = 2.50/0.30 = 8.33 (no creep),
 // Φ = 1.14·(1 − 2·0.1297/0.30) − 0.024·8.33 = −0.046 ≤ 0 (DIN EN 1996-1-1/NA, NCI to 6.1.2.2,
-// the formula of DIN 1053-100, 9.9.2); with −12.63 kNm/m e = 0.166 m > t/2.
+// the formula of DIN 1053-100, 9.9.2); with M_Ed = −12.63, N_Ed = −75.97 kN/m e_m = 0.166 +
+// 0.0056 = 0.172 m > t/2: Φ = −0.024·8.33 = −0.200, the set that fails most, which the record keeps.
 TEST_F(SampleW3, MasonryCantileverIsCheckedForBucklingAtItsFoot) {
   Kellerwand* w = W3();
   ASSERT_NE(w, nullptr);
@@ -862,9 +863,11 @@ TEST_F(SampleW3, MasonryCantileverIsCheckedForBucklingAtItsFoot) {
   EXPECT_NEAR(r.max_moment.z, 2.50, 1e-9);
   const MwDruckErgebnis& k = r.mw_knicken[1].situation[0];
   EXPECT_TRUE(k.flags & MW_PUNKT_GEFUEHRT);
-  EXPECT_NEAR(k.M_Ed, -9.35, 0.01);
-  EXPECT_NEAR(k.N_Ed, -75.33, 0.01);
-  EXPECT_NEAR(k.Phi, 1.14 * (1.0 - 2.0 * (9.353 / 75.33 + 2.50 / 450.0) / 0.30) - 0.024 * 2.5 / 0.30, 0.001);
+  EXPECT_NEAR(k.M_Ed, -12.63, 0.01);
+  EXPECT_NEAR(k.N_Ed, -75.97, 0.01);
+  EXPECT_GT(1.14 * (1.0 - 2.0 * (9.353 / 75.33 + 2.50 / 450.0) / 0.30) - 0.024 * 2.5 / 0.30, -0.024 * 2.5 / 0.30);
+  EXPECT_NEAR(k.e_d, 12.626 / 75.971 + 2.50 / 450.0, 0.0001);
+  EXPECT_NEAR(k.Phi, -0.024 * 2.5 / 0.30, 1e-9);
   EXPECT_TRUE(k.flags & MW_PUNKT_FEHLER);
   EXPECT_TRUE(r.mw.flags & KW_MW_FEHLER);
 }
