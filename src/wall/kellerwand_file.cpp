@@ -24,6 +24,7 @@
 // the blocks, is held as its writer writes it (base/written_value.h `Read_As_Written`).
 #include "wall/kellerwand_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <string>
@@ -33,6 +34,7 @@
 #include "wall/kellerwand_results.h"
 #include "base/allocation.h"
 #include "base/read_fault.h"
+#include "base/same_depth.h"
 #include "earth/soil_profile_block.h"
 #include "bemop/bemop_feldwort.h"
 #include "bemop/mw_bemop.h"
@@ -200,6 +202,70 @@ void Name(FILE* f, char* name, int max, const char* feld) {
   }
   if (c != EOF) std::ungetc(c, f);
   name[n] = '\0';
+}
+
+// The position of the next value: white space skipped (ftell's result, -1 when unknown).
+long Naechster_Wert(FILE* f) {
+  int c = 0;
+  while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
+  }
+  if (c != EOF) std::ungetc(c, f);
+  return std::ftell(f);
+}
+
+// Refuses the file at the named field with the reader's line set back to `stelle` (a position
+// from ftell; none when negative).
+[[noreturn]] void Refuse_At(FILE* f, long stelle, const std::string& feld) {
+  if (stelle >= 0) std::fseek(f, stelle, SEEK_SET);
+  Refuse(feld.c_str());
+}
+
+// "1 Schicht", "3 Schichten".
+std::string Schichten(int n) { return std::to_string(n) + (n == 1 ? " Schicht" : " Schichten"); }
+
+// The soil block as the wall data declare it (`Schichtanzahl` layers in use), refused at the
+// block's first line (`anfang`) where the calculation would take other layers than page 1 and
+// the text print:
+//  - fewer layer records than declared: the missing layer would be computed with the defaults
+//    of a new layer, which no sheet shows;
+//  - declared layers that end above the wall's foot with a further record behind them. The
+//    earth pressure lays the records one below the other from the profile's top depth, the
+//    first of them as the calculation sets it (one declared layer as thick as the foot's depth,
+//    the first of two at most that thick), and extends only the last record to the foot: the
+//    further record would be computed below the declared layers, where the report prints the
+//    last of them down to the foot. A record that would begin less than the depth tolerance
+//    above the foot has no band there.
+// More records than declared are the rule otherwise and read as ever: the program writes two
+// records for one layer, which the calculation takes down to the foot from the top depth 0; and
+// a wall without a backfill worth the name computes no layer at all. The layers as the
+// calculation sets them: `Bodenprofil_Uebergabe` (src/wallcalc/wall_calculation.cpp).
+void Check_Schichten_Wie_Angegeben(FILE* f, long anfang, const Kellerwand& w) {
+  const Bodenprofil& p = w.Bodenprofil;
+  const int n = w.Schichtanzahl;
+  const int im_block = p.schichten != nullptr ? p.n_schichten : 0;
+  if (im_block < n)
+    Refuse_At(f, anfang,
+              "Bodenprofil (Bodenkennwerte) = " + Schichten(im_block) + ", angegeben " +
+                  (n == 1 ? "ist 1 (Oberste Schicht)" : "sind 2 (Oberste Schicht / Weitere Schicht)"));
+  if (!Boden_In_Rechnung(w) || im_block <= n) return;  // without a backfill no layer is computed
+  const double fuss = w.Wandhoehe - w.Freihoehe;  // the depth of the foot the calculation takes
+  const double ende =
+      p.z_oben + (n == 1 ? fuss : std::min(p.schichten[0].dicke, fuss) + p.schichten[1].dicke);
+  if (!Tiefer_Als(fuss, ende)) return;
+  // The depths as the report prints them (to the centimetre), or with the decimals that part
+  // them (the refusal begins at 0.00001 m).
+  std::string z_ende, z_fuss;
+  for (int stellen = 2; stellen <= 5 && z_ende == z_fuss; ++stellen) {
+    char a[40], b[40];
+    std::snprintf(a, sizeof a, "%.*f", stellen, stellen == 2 ? Gedruckte_Tiefe(ende) : ende);
+    std::snprintf(b, sizeof b, "%.*f", stellen, stellen == 2 ? Gedruckte_Tiefe(fuss) : fuss);
+    z_ende = a;
+    z_fuss = b;
+  }
+  Refuse_At(f, anfang,
+            "Bodenprofil (Bodenkennwerte) = " + Schichten(im_block) +
+                (n == 1 ? ": die angegebene endet" : ": die 2 angegebenen enden") + " bei z = " + z_ende +
+                " m über dem Wandfuß (z = "_cp + z_fuss + " m)");
 }
 
 // The coefficients the file holds count as given: a K_gh, K_0h or K_ch of 0 or more (negative
@@ -407,7 +473,9 @@ void Read_All(FILE* f, Kellerwand* w) {
     Int(f, &wl.kategorie, "Wandlast Kategorie");
   }
 
+  const long bodenprofil = Naechster_Wert(f);  // the line of a refusal of the block's layers
   if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) Refuse("Bodenprofil");
+  Check_Schichten_Wie_Angegeben(f, bodenprofil, *w);
   Mark_Gegebene_Beiwerte(&w->Bodenprofil);
   Complete_Profile(&w->Bodenprofil);
   p.Boden = &w->Bodenprofil;

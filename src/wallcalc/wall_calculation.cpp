@@ -67,7 +67,10 @@ int Datenfehler(FILE* f, const std::string& grund) {
 // record's check drops counts every depth from its head, as the report's ground depth does. The
 // range spans the wall's height as the beam takes it (its foot h − a the depth of the wall foot,
 // not the backfill height the soil rule compares, `Kellerwand_Anschuetthoehe`, which keeps the
-// file's decimals); the first layer reaches down to the foot.
+// file's decimals); the first layer reaches down to the foot. A layer record behind the declared
+// ones enters the earth pressure where the declared layers, so set, end above the foot: the
+// file's reader refuses such a block by this rule (`Check_Schichten_Wie_Angegeben`,
+// src/wall/kellerwand_file.cpp).
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;

@@ -23,8 +23,9 @@
 #                   wall's minimum reinforcement (its options completed), the report that of the
 #                   same new wall saved
 #   damaged         a damaged input file (cut, a word for a number, a newer version, a soil
-#                   value of 1e300, an older version line before the groups of later versions):
-#                   "Lesefehler !!!" naming the field, no report, the file untouched
+#                   value of 1e300, an older version line before the groups of later versions,
+#                   a soil block of other layers than the wall declares): "Lesefehler !!!"
+#                   naming the field, no report, the file untouched
 #   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
@@ -844,6 +845,36 @@ press 2"
     expect_in "$tmp/version1.log" "Datei W1_01.INP, Zeile 1"
     same_bytes "$tmp/version1.before" "$tmp/version1/W1_01.INP" "W1 of version line 1"
     [ ! -e "$tmp/version1/W1_01.ZEV" ] || fail "W1 of version line 1: a report was written"
+    # W1's soil block as its wall data do not declare it. With a record of 0.20 m φ 27.5° γ 17
+    # between its first layer (cut to 0.05 m) and its second: the wall declares two layers that
+    # end 0.25 m deep, where the earth pressure would take the third record down to the foot
+    # (2.45 m) and page 1 print the second; with its second record left out: one record of the
+    # two declared. Each refused at the soil block's first line, naming the count and, for the
+    # first, where the declared layers end; no report, the file untouched.
+    for name in layers fewer; do
+      sample $name W1
+      awk -v fall=$name 'index($0, " 2  1.200000e+00 ") == 1 {
+            rest = substr($0, 17)
+            if (fall == "fewer") { print " 1  1.200000e+00" rest; weg = 1; next }
+            print " 3  5.000000e-02" rest
+            print " 2.000000e-01  2.750000e+01  1.700000e+01" substr(rest, 29)
+            next }
+          weg { weg = 0; next }
+          { print }' "$src/examples/W1/W1_01.INP" >"$tmp/$name/W1_01.INP"
+      cmp -s "$src/examples/W1/W1_01.INP" "$tmp/$name/W1_01.INP" && fail "$name: the input was not changed"
+      cp "$tmp/$name/W1_01.INP" "$tmp/$name.before"
+      run $name W1 "$COMPUTE_PRINT_SAVE"
+      expect_code 0 "W1 with its soil block changed ($name)" $name
+      expect_count "$tmp/$name.log" "Lesefehler !!!" 1
+      expect_in "$tmp/$name.log" "Datei W1_01.INP, Zeile 9"
+      same_bytes "$tmp/$name.before" "$tmp/$name/W1_01.INP" "W1 with its soil block changed ($name)"
+      [ ! -e "$tmp/$name/W1_01.ZEV" ] || fail "$name: a report was written for a refused soil block"
+    done
+    grep -q '^ 3  5\.000000e-02  3\.250000e+01  1\.800000e+01 ' "$tmp/layers/W1_01.INP" &&
+      grep -q '^ 2\.000000e-01  2\.750000e+01  1\.700000e+01  1\.000000e+01  0\.000000e+00 ' "$tmp/layers/W1_01.INP" ||
+      fail "layers: the third record was not made"
+    expect_in "$tmp/layers.log" "unlesbarer oder unzulässiger Wert: Bodenprofil (Bodenkennwerte) = 3 Schichten: die 2 angegebenen enden bei z = 0.25 m über dem Wandfuß (z = 2.45 m)"
+    expect_in "$tmp/fewer.log" "unlesbarer oder unzulässiger Wert: Bodenprofil (Bodenkennwerte) = 1 Schicht, angegeben sind 2 (Oberste Schicht / Weitere Schicht)"
     # Control bytes in a surcharge's name (an ESC sequence, 0x01, 0x7F) are blanks once the file
     # is read: none reaches the report; the file, not saved, keeps its bytes.
     sample ctrl W2

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "wall/error_boxes.h"
+#include "text/cp850.h"
 #include "earth/soil_profile_block.h"
 #include "bemop/stb_bemop_fields.h"
 #include "standards/masonry_material.h"
@@ -35,8 +37,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // A wall with every field away from its default: masonry to EN 1996, three profile layers (two
-// in use), water, two surcharges with blanks in their names, a slope, a ring beam, a facing,
-// three wall-head loads, changed options of both concrete standards, every print flag flipped.
+// in use, reaching below the foot at 2.775 m: the third lies beneath it), water, two surcharges
+// with blanks in their names, a slope, a ring beam, a facing, three wall-head loads, changed
+// options of both concrete standards, every print flag flipped.
 void Change_Every_Field(Kellerwand* w) {
   w->Wandhoehe = 3.125;
   w->Wanddicke = 36.5;
@@ -69,7 +72,7 @@ void Change_Every_Field(Kellerwand* w) {
   Free_Bodenprofil(&p);
   Init_Bodenprofil(&p, 10, 1, 3, nullptr);
   p.din4085_ausgabe = 1;
-  const double dicke[3] = {1.2, 1.4, 100.0}, phi[3] = {32.5, 30.0, 27.5}, gamma[3] = {18.0, 19.0, 20.5};
+  const double dicke[3] = {1.2, 1.6, 100.0}, phi[3] = {32.5, 30.0, 27.5}, gamma[3] = {18.0, 19.0, 20.5};
   for (int i = 0; i < 3; ++i) {
     p.schichten[i].dicke = dicke[i];
     p.schichten[i].phi = phi[i];
@@ -694,6 +697,136 @@ TEST_F(WallFile, DamagedFilesGiveReadErrorAndStayUntouched) {
     std::fclose(f);
     EXPECT_NE(Messages().find("Lesefehler !!!"), std::string::npos);
     EXPECT_EQ(Read_File(path), text);
+  }
+}
+
+// ------------------------------------------------------------ the soil block as declared
+
+// The line of `text` that holds `what` (1 for the first), 0 when none does.
+int Line_Of(const std::string& text, const std::string& what) {
+  const std::size_t at = text.find(what);
+  if (at == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// W1's file with its soil block's layer records replaced: the wall 2.75 m high, its head 0.30 m
+// above the ground, so its foot 2.45 m below it; the layers start at the ground (top depth 0)
+// unless the case says otherwise. Refused at the block's first line, in the words of the box
+// (the box of the reader and the check a save reads its new file back with), and the file keeps
+// its bytes:
+//  - fewer layer records than the wall data declare (the missing layer would be computed with
+//    a new layer's defaults, which no sheet shows);
+//  - declared layers that end above the foot with a further record behind them: the earth
+//    pressure would take that record below them (the file of three records: 0.05 m φ 32.5°;
+//    0.20 m φ 27.5° γ 17; the rest φ 30° γ 19 c 2 took δa 20.00° and K_ph 0.2791 below 0.25 m),
+//    where page 1 and the text print the last declared layer down to the foot. The depths
+//    print to the centimetre, or with the decimals that part them from the foot's.
+// Read as ever: further records behind two layers that reach the foot (or end less than the
+// depth tolerance of 0.00001 m above it, where the earth pressure gives the record no band),
+// two records that end above the foot with none behind them (the earth pressure takes the last
+// one down to the foot), and one declared layer before further records (computed down to the
+// foot, as the program writes it: two records for one layer). The calculation's side of the
+// rule: tests/wallcalc/wall_calculation_test.cpp.
+TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
+  const std::string ende = "Bodenprofil (Bodenkennwerte) = 3 Schichten: die 2 angegebenen enden bei z = ";
+  const struct Case {
+    const char* name;
+    int angegeben;
+    std::vector<Lage> lagen;
+    std::string feld;  // empty: read
+    double z_oben = 0.0;  // the profile's top depth
+  } cases[] = {
+      {"two declared ending at 0.25 m, a third record", 2, {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
+       ende + "0.25 m über dem Wandfuß (z = 2.45 m)"_cp},
+      {"two declared ending 0.1 mm above the foot, a third record", 2,
+       {{1.2, 32.5, 18.0, 0.0}, {1.2499, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
+       ende + "2.4499 m über dem Wandfuß (z = 2.4500 m)"_cp},
+      {"two declared, one record", 2, {{1.2, 32.5, 18.0, 0.0}},
+       "Bodenprofil (Bodenkennwerte) = 1 Schicht, angegeben sind 2 (Oberste Schicht / Weitere Schicht)"},
+      {"one declared, no record", 1, {}, "Bodenprofil (Bodenkennwerte) = 0 Schichten, angegeben ist 1 (Oberste Schicht)"},
+      {"two declared reaching the foot, a third record", 2,
+       {{1.2, 32.5, 18.0, 0.0}, {1.25, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ""},
+      {"two declared ending 5 µm above the foot, a third record", 2,
+       {{1.2, 32.5, 18.0, 0.0}, {1.249995, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ""},
+      {"the first of two declared below the foot, a third record", 2,
+       {{3.0, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ""},
+      {"two declared ending at 0.25 m, no further record", 2, {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}}, ""},
+      {"one declared ending at 0.05 m, two records behind", 1,
+       {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ""},
+      {"none declared, no record", 0, {}, ""},
+      // A top depth above the ground: one declared layer, computed as thick as the foot's
+      // depth, ends 0.50 m above the foot.
+      {"top depth -0.5 m, one declared, a further record", 1, {{100.0, 32.5, 18.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
+       "Bodenprofil (Bodenkennwerte) = 2 Schichten: die angegebene endet bei z = 1.95 m über dem Wandfuß (z = 2.45 m)"_cp,
+       -0.5},
+  };
+  const fs::path sample = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP";
+  const fs::path path = dir / "W1_01.INP";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Read_Text(Read_File(sample));
+    ASSERT_DOUBLE_EQ(w->Wandhoehe - w->Freihoehe, 2.45);
+    Set_Schichten(w, c.angegeben, c.lagen);
+    w->Bodenprofil.z_oben = c.z_oben;
+    const std::string text = Write_Text(w);
+    Write_File(path, text);
+
+    std::string feld = "?";
+    int zeile = -1;
+    Kellerwand* r = New_Wall();
+    FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    const int ergebnis = Read_Kellerwand_Still(f, r, &feld, &zeile);
+    std::fclose(f);
+    EXPECT_EQ(Read_File(path), text);  // the file keeps its bytes
+    if (c.feld.empty()) {
+      EXPECT_EQ(ergebnis, 0) << feld;
+      // The record as the file gives it: the count declared, every record with its thickness
+      // (a block of fewer than two completed to two, as ever).
+      EXPECT_EQ(r->Schichtanzahl, c.angegeben);
+      ASSERT_EQ(r->Bodenprofil.n_schichten, std::max<int>(2, static_cast<int>(c.lagen.size())));
+      for (std::size_t i = 0; i < c.lagen.size(); ++i) {
+        EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[i].dicke, c.lagen[i].dicke);
+        EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[i].phi, c.lagen[i].phi);
+      }
+      continue;
+    }
+    EXPECT_EQ(ergebnis, KW_LESEFEHLER);
+    EXPECT_EQ(feld, c.feld);
+    EXPECT_EQ(zeile, Line_Of(text, "  # Datenversionsnummer"));  // the soil block's first line
+    EXPECT_EQ(zeile, 9);
+    // The box of the reader, and the check a save reads its new file back with.
+    QWT_Clear_Message_Log();
+    f = std::fopen(path.c_str(), "r");
+    EXPECT_EQ(Read_Kellerwand(f, New_Wall()), KW_LESEFEHLER);
+    std::fclose(f);
+    EXPECT_NE(Messages().find("Lesefehler !!!\n" + ("unlesbarer oder unzulässiger Wert: "_cp + c.feld)), std::string::npos)
+        << Messages();
+    std::string lesbar;
+    f = std::fopen(path.c_str(), "r");
+    EXPECT_EQ(Check_Kellerwand_Lesbar(f, &lesbar), 1);
+    std::fclose(f);
+    EXPECT_EQ(lesbar, c.feld);
+  }
+}
+
+// The sample walls read as ever: W1 and W4 declare two layers in two records, W2 and W3 one layer
+// in two records, the first reaching below the foot (100 m); each reads, and writes back byte for
+// byte.
+TEST_F(WallFile, SampleFilesReadAsEver) {
+  const struct {
+    const char* name;
+    int schichtanzahl;
+  } samples[] = {{"W1", 2}, {"W2", 1}, {"W3", 1}, {"W4", 2}};
+  for (const auto& s : samples) {
+    SCOPED_TRACE(s.name);
+    const std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / s.name /
+                                       (std::string(s.name) + "_01.INP"));
+    ASSERT_FALSE(text.empty());
+    Kellerwand* w = Read_Text(text);
+    EXPECT_EQ(w->Schichtanzahl, s.schichtanzahl);
+    EXPECT_EQ(w->Bodenprofil.n_schichten, 2);
+    EXPECT_EQ(Write_Text(w), With_Mauerwerksfaktor_One(text));  // the one value the reader resets
   }
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/allocation.h"
 #include "base/record_test_files.h"
 #include "wall/kellerwand.h"
 #include "wall/kellerwand_file.h"
@@ -62,6 +63,29 @@ inline FILE* Stream(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), f);
   std::rewind(f);
   return f;
+}
+
+// One layer record of a soil block: thickness (m), φ (°), γ (kN/m³), c (kN/m²).
+struct Lage {
+  double dicke, phi, gamma, kohaesion;
+};
+
+// The profile's layer records replaced by `lagen` (the further fields at a new layer's defaults),
+// its other settings kept; `angegeben` layers declared in the wall data (`Schichtanzahl`).
+inline void Set_Schichten(Kellerwand* w, int angegeben, const std::vector<Lage>& lagen) {
+  Bodenprofil& p = w->Bodenprofil;
+  const int n = static_cast<int>(lagen.size());
+  std::free(p.schichten);
+  p.schichten = n > 0 ? static_cast<Bodenschicht*>(Realloc_Or_Exit(nullptr, sizeof(Bodenschicht) * n, 0)) : nullptr;
+  p.n_schichten = n;
+  for (int i = 0; i < n; ++i) {
+    Init_Bodenschicht(&p.schichten[i], nullptr);
+    p.schichten[i].dicke = lagen[i].dicke;
+    p.schichten[i].phi = lagen[i].phi;
+    p.schichten[i].gamma = lagen[i].gamma;
+    p.schichten[i].kohaesion = lagen[i].kohaesion;
+  }
+  w->Schichtanzahl = angegeben;
 }
 
 // Every message of the log in one text.

@@ -991,3 +991,111 @@ TEST_F(WallCalculation, LargestReinforcementIsTheSmallerOfTheStandardsAndTheOpti
 }
 
 }  // namespace
+
+namespace {
+
+// The soil block as the wall declares its layers: the file's reader refuses a block exactly
+// where the earth pressure would take a layer record beyond the `Schichtanzahl` declared, which
+// page 1 and the text never print (they print the last declared layer down to the foot). The
+// wall 3.00 m high, its head 0.30 m above the ground: the foot 2.70 m below it (in the last case
+// 2.95 m above it: no backfill, no layer computed). Each record is computed as it stands and
+// written to a file; where the file reads, the wall read from it computes the same soil rows.
+// In the first case (two declared layers 0.05 m φ 32.5° and 0.20 m φ 27.5° γ 17, a third record
+// φ 30° γ 19 c 2) the rows below 0.25 m take the third record's δa = 2/3 · 30° = 20.00° (the
+// layers' ratio δa/φ' = 2/3), where page 1 prints the second layer, φ 27.5° (δa = 18.33°),
+// down to the foot.
+TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndeclaredLayer) {
+  const struct Bodenblock {
+    const char* name;
+    int angegeben;
+    double z_oben;  // the profile's top depth
+    std::vector<wall_test::Lage> lagen;
+    bool refused;
+    double freihoehe = 0.3;
+  } cases[] = {
+      {"two declared ending at 0.25 m, a third record", 2, 0.0,
+       {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
+      {"two declared ending 0.1 mm above the foot", 2, 0.0,
+       {{1.2, 32.5, 18.0, 0.0}, {1.4999, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
+      {"two declared ending 5 µm above the foot", 2, 0.0,
+       {{1.2, 32.5, 18.0, 0.0}, {1.499995, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      {"two declared reaching the foot", 2, 0.0,
+       {{1.2, 32.5, 18.0, 0.0}, {1.5, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      {"the first declared below the foot", 2, 0.0,
+       {{3.0, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      {"two declared ending at 0.25 m, no further record", 2, 0.0,
+       {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}}, false},
+      {"one declared ending at 0.05 m, two records behind", 1, 0.0,
+       {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      {"top depth 0.5 m, two declared 2.0 m thick ending at 2.5 m", 2, 0.5,
+       {{1.0, 32.5, 18.0, 0.0}, {1.0, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
+      {"top depth 0.5 m, two declared 2.4 m thick ending at 2.9 m", 2, 0.5,
+       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      // Above the ground: one declared layer is computed as thick as the foot's depth, and so is
+      // the first of two that reaches below it.
+      {"top depth -0.5 m, one declared ending at 2.2 m, a further record", 1, -0.5,
+       {{100.0, 32.5, 18.0, 0.0}, {100.0, 27.5, 17.0, 0.0}}, true},
+      {"top depth -0.5 m, the first declared below the foot, ending at 2.4 m", 2, -0.5,
+       {{3.0, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
+      {"top depth -0.5 m, the first declared below the foot, ending at 2.7 m", 2, -0.5,
+       {{3.0, 32.5, 18.0, 0.0}, {0.50, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      // A backfill of 0.05 m, below the least of 0.10 m: no layer is computed.
+      {"no backfill, two declared ending at 0.03 m, a third record", 2, 0.0,
+       {{0.01, 32.5, 18.0, 0.0}, {0.02, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false, 2.95},
+  };
+  const auto rechnen = [&](Kellerwand* w) {
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    EXPECT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    return std::vector<ErddruckBand>(r.boden, r.boden + r.n_boden);
+  };
+  const fs::path path = dir / "W1_01.INP";
+  for (const Bodenblock& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Freihoehe = c.freihoehe;
+    wall_test::Set_Schichten(w, c.angegeben, c.lagen);
+    w->Bodenprofil.z_oben = c.z_oben;
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Kellerwand_Still(f, w), 0);
+    std::fclose(f);
+
+    const std::vector<ErddruckBand> zeilen = rechnen(w);
+    EXPECT_EQ(zeilen.empty(), c.freihoehe > 2.9);
+    bool unangegeben = false;  // a row of height from a record beyond the declared ones
+    for (const ErddruckBand& b : zeilen)
+      unangegeben = unangegeben || (b.schicht >= c.angegeben && b.z_unten - b.z_oben >= 1e-5);
+
+    Kellerwand* r = New_Wall();
+    std::string feld;
+    f = std::fopen(path.c_str(), "r");
+    const bool refused = Read_Kellerwand_Still(f, r, &feld, nullptr) != 0;
+    std::fclose(f);
+    EXPECT_EQ(refused, c.refused) << cp850::To_Utf8(feld);
+    EXPECT_EQ(unangegeben, c.refused);
+    if (c.refused && c.z_oben == 0.0 && c.lagen[1].dicke == 0.20) {
+      EXPECT_NEAR(zeilen.back().z_unten, 2.70, 1e-9);
+      int darunter = 0;
+      for (const ErddruckBand& b : zeilen) {
+        if (b.z_oben < 0.25 - 1e-9) continue;
+        ++darunter;
+        EXPECT_EQ(b.schicht, 2);
+        EXPECT_NEAR(b.delta, 2.0 / 3.0 * 30.0, 0.005);
+      }
+      EXPECT_GT(darunter, 0);
+    }
+    if (refused) continue;
+    // Read from its file, the wall computes the same rows.
+    const std::vector<ErddruckBand> gelesen = rechnen(r);
+    ASSERT_EQ(gelesen.size(), zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      EXPECT_EQ(gelesen[i].schicht, zeilen[i].schicht);
+      EXPECT_DOUBLE_EQ(gelesen[i].z_unten, zeilen[i].z_unten);
+      EXPECT_NEAR(gelesen[i].e_h[1], zeilen[i].e_h[1], 1e-6);  // the file keeps δa/φ as 0.6666667
+    }
+  }
+}
+
+}  // namespace
