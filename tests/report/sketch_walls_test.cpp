@@ -491,6 +491,98 @@ std::vector<RecordedMark> Recorded_Marks(const WallSketchAreas& a) {
   return marks;
 }
 
+// A box of the level marks from (x0, y0) to (x1, y1).
+SketchArea Box(double x0, double y0, double x1, double y1) {
+  return {SketchElement::LevelMarks, -1, x0, y0, x1, y1, SketchShape::Box};
+}
+
+// A level mark writes its depth over its triangle wherever that place is free: only where it is
+// taken does the ground water's mark write its text under its bars. (Its places tried in the
+// wrong order, under the bars first, W1's "1.60" went under its bars with nothing over its
+// triangle.) Read from the areas the sketch records, on every sketch wall and on W1 with its
+// ground water from 0.05 to 2.40 m (the layers' boundary at 1.20 m: the water's line near it runs
+// its text under the bars): a mark whose text stands under its triangle has its place over the
+// triangle (the text moved up to its baseline 0.6 · 0.33 = 0.198 cm over the point, with its
+// triangle and bars) met by another piece within a blank (0.1 cm, more than the room keeps: the
+// clearance 0.05 cm, a blank from a text), by a line other than its own, or by another mark's
+// room (0.15 cm before its point to 0.55 cm after it, up to its text's top). W1's own "1.60"
+// stands over its triangle.
+TEST_F(SketchWalls, ALevelMarkWritesItsDepthOverItsTriangleWhereThatPlaceIsFree) {
+  std::vector<SketchWall> walls = Sketch_Walls();
+  for (int n = 1; n <= 48; ++n) {
+    const double wasser = 0.05 * n;
+    char name[48];
+    std::snprintf(name, sizeof name, "W1, ground water %.2f m", wasser);
+    const auto water = [=](Kellerwand* w) {
+      w->Grundwasser = 1;
+      w->Wasserspiegel = wasser;
+    };
+    walls.push_back({name, name, water});
+  }
+  int under = 0;
+  for (const SketchWall& c : walls) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Sample(c.sample);
+    ASSERT_NE(w, nullptr);
+    c.aendern(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
+    const double k = 1 / Get_Wall_Sketch_Scale(w).scale, gap = 0.1 * k;
+    const std::vector<RecordedMark> marks = Recorded_Marks(a);
+    ASSERT_FALSE(marks.empty());
+    if (c.name == "sketch_w1") {
+      // (W1's marks: the ground's "0.00", the layers' boundary "1.20", the ground water's "1.60")
+      ASSERT_EQ(marks.size(), 3u);
+      const RecordedMark& water = marks.back();
+      EXPECT_TRUE(water.bars);
+      EXPECT_LE(water.text.y1, water.triangle.y0) << "W1's \"1.60\" under its triangle";
+    }
+    // (the soil's whole area, recorded first, takes no room)
+    std::size_t soil = a.areas.size();
+    for (std::size_t j = 0; j < a.areas.size() && soil == a.areas.size(); ++j)
+      if (a.areas[j].element == SketchElement::Soil && a.areas[j].shape == SketchShape::Box) soil = j;
+    // (a mark's room as the layout takes it: 0.15 cm before its point to 0.55 cm after it, up to
+    // its text's top)
+    const auto room_of = [&](const RecordedMark& m) {
+      const double x = (m.triangle.x0 + m.triangle.x1) / 2, y = m.triangle.y1;
+      return Box(x - sketch::Mark_Before * k, y - sketch::Mark_Text_Top * k, x + sketch::Mark_After * k, y);
+    };
+    for (const RecordedMark& m : marks) {
+      if (m.text.y1 <= m.triangle.y0 + 1e-9) continue;
+      ++under;
+      const double x = (m.triangle.x0 + m.triangle.x1) / 2, y = m.triangle.y1;
+      const double dy = y - sketch::Mark_Text_Baseline * k - m.text.y1;
+      const SketchArea over = Box(m.text.x0, m.text.y0 + dy, m.text.x1, m.text.y1 + dy);
+      // (what meets the text over the triangle, the triangle or the bars within a blank)
+      const auto meets = [&](const SketchArea& r) {
+        for (const SketchArea& part : {over, m.triangle, m.bars ? a.areas[m.at + 2] : m.triangle}) {
+          const SketchArea wide = Box(part.x0 - gap, part.y0 - gap, part.x1 + gap, part.y1 + gap);
+          if (r.shape == SketchShape::Line ? Line_Through_Box(r, wide)
+                                           : std::min(r.x1, wide.x1) > std::max(r.x0, wide.x0) &&
+                                                 std::min(r.y1, wide.y1) > std::max(r.y0, wide.y0))
+            return true;
+        }
+        return false;
+      };
+      bool taken = false;
+      for (std::size_t j = 0; j < a.areas.size() && !taken; ++j) {
+        const SketchArea& r = a.areas[j];
+        const bool own = j == m.at || j == m.at + 1 || (m.bars && j == m.at + 2);
+        const bool own_line = r.shape == SketchShape::Line && r.y0 == r.y1 && std::fabs(r.y0 - y) < 1e-9;
+        taken = j != soil && !own && !own_line && meets(r);
+      }
+      for (const RecordedMark& o : marks)
+        if (o.at != m.at) taken = taken || meets(room_of(o));
+      EXPECT_TRUE(taken) << "a mark's text (" << m.text.x0 << ", " << m.text.y0 << ") to (" << m.text.x1
+                         << ", " << m.text.y1 << ") under its triangle at (" << x << ", " << y
+                         << ") though its place over the triangle, (" << over.x0 << ", " << over.y0
+                         << ") to (" << over.x1 << ", " << over.y1 << "), is free";
+    }
+  }
+  // (the rule reached a text under its bars: the water near the layers' boundary)
+  EXPECT_GT(under, 0);
+}
+
 // Every text of the sketch stands apart from every other and off the wall, on every sketch wall:
 // the texts a reader found touching on walls like these (W1 as a 1.00 m cantilever under a slope
 // from the wall: the ground water's "0.15" over "Schicht 1", the wall's "30" run into a strip's
