@@ -121,23 +121,25 @@ SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, c
 }
 
 // A surcharge the sketch cannot show where it stands: it begins beyond the frame's right edge, or
-// at the ground beyond the point where the frame cuts the slope. The sketch points to it.
+// on the ground (`Auflast_Im_Boden` not) beyond the point where the frame cuts the slope. The
+// sketch points to it.
 bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
   const double x1 = g.d / 2 + std::max(l.AuflastAnfang[i], 0.0);
   if (x1 > g.xr + 1e-9) return true;
-  return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
+  return g.cut.cut && !Auflast_Im_Boden(l.AuflastTiefe[i]) && x1 >= g.cut.x - 1e-9;
 }
 
-// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
-// slope, up to where the frame cuts it.
+// A surcharge on the ground (not a load in it, `Auflast_Im_Boden`) on a slope: it stands on the
+// ground as drawn, on the berm and the slope, up to where the frame cuts it.
 bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) {
-  return g.slope && l.AuflastTiefe[i] < 0.005;
+  return g.slope && !Auflast_Im_Boden(l.AuflastTiefe[i]);
 }
 
-// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
-// else at its depth.
+// Where the arrow at x of surcharge i has its tip: at its depth for a load in the ground
+// (`Auflast_Im_Boden`), else on the ground (as drawn for one on a slope).
 double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x) {
-  return On_Slope(g, l, i) ? Ground_Drawn(g, x) : g.t + l.AuflastTiefe[i];
+  if (Auflast_Im_Boden(l.AuflastTiefe[i])) return g.t + l.AuflastTiefe[i];
+  return On_Slope(g, l, i) ? Ground_Drawn(g, x) : g.t;
 }
 
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the

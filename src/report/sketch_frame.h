@@ -296,15 +296,16 @@ SlopeDimensions Get_Slope_Dimensions(const Frame& g);
 SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, const Frame& g);
 
 // A surcharge the sketch cannot show where it stands: it begins beyond the frame's right edge, or
-// at the ground beyond the point where the frame cuts the slope. The sketch points to it.
+// on the ground (`Auflast_Im_Boden` not) beyond the point where the frame cuts the slope. The
+// sketch points to it.
 bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i);
 
-// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
-// slope, up to where the frame cuts it.
+// A surcharge on the ground (not a load in it, `Auflast_Im_Boden`) on a slope: it stands on the
+// ground as drawn, on the berm and the slope, up to where the frame cuts it.
 bool On_Slope(const Frame& g, const KellerwandLasten& l, int i);
 
-// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
-// else at its depth.
+// Where the arrow at x of surcharge i has its tip: at its depth for a load in the ground
+// (`Auflast_Im_Boden`), else on the ground (as drawn for one on a slope).
 double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x);
 
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the

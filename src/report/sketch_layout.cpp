@@ -479,8 +479,8 @@ double Second_Layer_Name_Baseline(const Kellerwand* w, const Frame& g) {
 // The lines drawn across the soil, taken for the texts placed among them: the ground (over a slope
 // each of its stretches; a sloping one kept from the level marks too), the sketch's foot, the
 // layers' boundary, the ground water, the intermediate layer. Returns their depths in that order
-// (the ground's level, the foot, the others) with those of the surcharges under the ground (whose
-// lines are taken with their marks, Place_Buried_Marks).
+// (the ground's level, the foot, the others) with those of the loads in the ground (whose lines
+// are taken with their marks, Place_Buried_Marks).
 std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchRoom& room) {
   const Bodenprofil& b = w->Bodenprofil;
   const double face = g.d / 2;
@@ -502,7 +502,7 @@ std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchR
   for (std::size_t j = 2; j < lines.size(); ++j) line(face, g.xr, lines[j]);
   const KellerwandLasten& l = w->Lasten;
   for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
-    if (l.AuflastTiefe[i] > 0.005) lines.push_back(g.t + l.AuflastTiefe[i]);
+    if (Auflast_Im_Boden(l.AuflastTiefe[i])) lines.push_back(g.t + l.AuflastTiefe[i]);
   return lines;
 }
 
@@ -568,7 +568,8 @@ void Place_Ground_Mark(const Kellerwand* w, const Frame& g, SketchLayout& p, Ske
   const double head = 0.033 * k, arrow = (0.033 + Clearance) * k, shaft = Arrow_Length * k;
   std::vector<double> ends;
   for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
-    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] >= 0.005 || Beyond_Frame(g, l, i)) continue;
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || Auflast_Im_Boden(l.AuflastTiefe[i]) || Beyond_Frame(g, l, i))
+      continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     if (!sd.limited || Drawn_End(g, l, i, sd) - sd.x1 <= 0.01) continue;
     for (double e : {sd.x1, Strip_Last_Arrow(g, l, i)}) {
@@ -614,7 +615,8 @@ void Place_Ground_Mark(const Kellerwand* w, const Frame& g, SketchLayout& p, Ske
   Note(p, "the ground's level mark", Level_Mark_Parts(g, m.x, g.t, "0.00", m.dx, m.dy).text);
 }
 
-// The level mark of each surcharge under the ground, at the end of its line: just beyond the last
+// The level mark of each load in the ground (`Auflast_Im_Boden`: from 5 mm down, as the text and
+// the tables take it), at the end of its line: just beyond the last
 // arrow, its triangle the clearance from it, where the mark fits within the soil's width, at the
 // line's end otherwise; where that meets a mark or text placed before it (the ground's mark over
 // a surcharge just under the ground), the nearest free place further along the line, within the
@@ -623,7 +625,8 @@ void Place_Buried_Marks(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   const KellerwandLasten& l = w->Lasten;
   const double k = 1 / g.s;
   for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
-    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] <= 0.005 || Beyond_Frame(g, l, i)) continue;
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || !Auflast_Im_Boden(l.AuflastTiefe[i]) || Beyond_Frame(g, l, i))
+      continue;
     const double y = g.t + l.AuflastTiefe[i];
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     const double x2 = Drawn_End(g, l, i, sd), beyond = x2 + (Mark_Half_Base + Clearance) * k;

@@ -342,8 +342,8 @@ void Draw_Spread_Load(const Frame& g, const SketchLayout& p, int i, double x1, d
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
-// under the ground a line at its depth with its level mark, arrows standing on that line (or on
-// the ground).
+// a load in the ground (`Auflast_Im_Boden`) a line at its depth with its level mark, its arrows
+// standing on that line; one on the ground its arrows on the ground.
 void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
   const double x1 = sd.x1;
@@ -358,7 +358,7 @@ void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLaste
   }
   Get_Farbpalette(BLAU);
   const double x2 = Drawn_End(g, l, i, sd);
-  if (l.AuflastTiefe[i] > 0.005) {
+  if (Auflast_Im_Boden(l.AuflastTiefe[i])) {
     const double xm = p.buried_mark[i];
     Draw_Line(x1, y, xm, y);
     Record(g, SketchElement::Surcharge, x1, y, xm, y, i);

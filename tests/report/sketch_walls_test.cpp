@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/wall_dimensions.h"
 #include "report_test_support.h"
 #include "sketch_text_faults.h"
 #include "wall/kellerwand.h"
@@ -155,6 +156,11 @@ const std::vector<SketchWall>& Sketch_Walls() {
       // of that arrow)
       {"sketch_strip_deep", "W1 with a strip of 20 kN/m2 1.00 m under the ground from 0.50 to 1.50 m",
        [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 1.00, 0.5, 1.5, 20.0); }},
+      // (a strip 5 mm under the ground, the least depth page 1 prints ("Lastangriff unter NN
+      // 0.01 m"): drawn as a load in the ground, its line and its mark "0.01" just under the
+      // ground's line among W1's arrows)
+      {"sketch_strip_005", "W1 with a strip of 20 kN/m2 0.005 m under the ground from 0.50 to 1.50 m",
+       [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 0.005, 0.5, 1.5, 20.0); }},
       // (a first layer thinner than a level mark's text is high under a slope 0.50 m off the wall:
       // the second layer's mark clear of the slope's line, of "Schicht 1" and of the ground
       // water's and the strip's texts)
@@ -460,6 +466,123 @@ TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
   }
 }
 
+// A level mark as the sketch records it: its triangle, then its text and (the ground water's) its
+// bars under its line.
+struct RecordedMark {
+  std::size_t at;  // the triangle's place among the areas
+  SketchArea triangle, text;
+  bool bars;
+};
+std::vector<RecordedMark> Recorded_Marks(const WallSketchAreas& a) {
+  std::vector<RecordedMark> marks;
+  const auto mark_box = [&](std::size_t j) {
+    return j < a.areas.size() && a.areas[j].element == SketchElement::LevelMarks &&
+           a.areas[j].shape == SketchShape::Box;
+  };
+  for (std::size_t j = 0; j + 1 < a.areas.size(); ++j) {
+    const SketchArea& t = a.areas[j];
+    if (t.element != SketchElement::LevelMarks || t.shape != SketchShape::Triangle || !mark_box(j + 1))
+      continue;
+    const bool bars = mark_box(j + 2) && std::fabs(a.areas[j + 2].y0 - t.y1) < 1e-9 &&
+                      std::fabs(a.areas[j + 2].x0 - t.x0) < 1e-9 &&
+                      std::fabs(a.areas[j + 2].x1 - t.x1) < 1e-9;
+    marks.push_back({j, t, a.areas[j + 1], bars});
+  }
+  return marks;
+}
+
+// A box of the level marks from (x0, y0) to (x1, y1).
+SketchArea Box(double x0, double y0, double x1, double y1) {
+  return {SketchElement::LevelMarks, -1, x0, y0, x1, y1, SketchShape::Box};
+}
+
+// A level mark writes its depth over its triangle wherever that place is free: only where it is
+// taken does the ground water's mark write its text under its bars. (Its places tried in the
+// wrong order, under the bars first, W1's "1.60" went under its bars with nothing over its
+// triangle.) Read from the areas the sketch records, on every sketch wall and on W1 with its
+// ground water from 0.05 to 2.40 m (the layers' boundary at 1.20 m: the water's line near it runs
+// its text under the bars): a mark whose text stands under its triangle has its place over the
+// triangle (the text moved up to its baseline 0.6 · 0.33 = 0.198 cm over the point, with its
+// triangle and bars) met by another piece within a blank (0.1 cm, more than the room keeps: the
+// clearance 0.05 cm, a blank from a text), by a line other than its own, or by another mark's
+// room (0.15 cm before its point to 0.55 cm after it, up to its text's top). W1's own "1.60"
+// stands over its triangle.
+TEST_F(SketchWalls, ALevelMarkWritesItsDepthOverItsTriangleWhereThatPlaceIsFree) {
+  std::vector<SketchWall> walls = Sketch_Walls();
+  for (int n = 1; n <= 48; ++n) {
+    const double wasser = 0.05 * n;
+    char name[48];
+    std::snprintf(name, sizeof name, "W1, ground water %.2f m", wasser);
+    const auto water = [=](Kellerwand* w) {
+      w->Grundwasser = 1;
+      w->Wasserspiegel = wasser;
+    };
+    walls.push_back({name, name, water});
+  }
+  int under = 0;
+  for (const SketchWall& c : walls) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Sample(c.sample);
+    ASSERT_NE(w, nullptr);
+    c.aendern(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
+    const double k = 1 / Get_Wall_Sketch_Scale(w).scale, gap = 0.1 * k;
+    const std::vector<RecordedMark> marks = Recorded_Marks(a);
+    ASSERT_FALSE(marks.empty());
+    if (c.name == "sketch_w1") {
+      // (W1's marks: the ground's "0.00", the layers' boundary "1.20", the ground water's "1.60")
+      ASSERT_EQ(marks.size(), 3u);
+      const RecordedMark& water = marks.back();
+      EXPECT_TRUE(water.bars);
+      EXPECT_LE(water.text.y1, water.triangle.y0) << "W1's \"1.60\" under its triangle";
+    }
+    // (the soil's whole area, recorded first, takes no room)
+    std::size_t soil = a.areas.size();
+    for (std::size_t j = 0; j < a.areas.size() && soil == a.areas.size(); ++j)
+      if (a.areas[j].element == SketchElement::Soil && a.areas[j].shape == SketchShape::Box) soil = j;
+    // (a mark's room as the layout takes it: 0.15 cm before its point to 0.55 cm after it, up to
+    // its text's top)
+    const auto room_of = [&](const RecordedMark& m) {
+      const double x = (m.triangle.x0 + m.triangle.x1) / 2, y = m.triangle.y1;
+      return Box(x - sketch::Mark_Before * k, y - sketch::Mark_Text_Top * k, x + sketch::Mark_After * k, y);
+    };
+    for (const RecordedMark& m : marks) {
+      if (m.text.y1 <= m.triangle.y0 + 1e-9) continue;
+      ++under;
+      const double x = (m.triangle.x0 + m.triangle.x1) / 2, y = m.triangle.y1;
+      const double dy = y - sketch::Mark_Text_Baseline * k - m.text.y1;
+      const SketchArea over = Box(m.text.x0, m.text.y0 + dy, m.text.x1, m.text.y1 + dy);
+      // (what meets the text over the triangle, the triangle or the bars within a blank)
+      const auto meets = [&](const SketchArea& r) {
+        for (const SketchArea& part : {over, m.triangle, m.bars ? a.areas[m.at + 2] : m.triangle}) {
+          const SketchArea wide = Box(part.x0 - gap, part.y0 - gap, part.x1 + gap, part.y1 + gap);
+          if (r.shape == SketchShape::Line ? Line_Through_Box(r, wide)
+                                           : std::min(r.x1, wide.x1) > std::max(r.x0, wide.x0) &&
+                                                 std::min(r.y1, wide.y1) > std::max(r.y0, wide.y0))
+            return true;
+        }
+        return false;
+      };
+      bool taken = false;
+      for (std::size_t j = 0; j < a.areas.size() && !taken; ++j) {
+        const SketchArea& r = a.areas[j];
+        const bool own = j == m.at || j == m.at + 1 || (m.bars && j == m.at + 2);
+        const bool own_line = r.shape == SketchShape::Line && r.y0 == r.y1 && std::fabs(r.y0 - y) < 1e-9;
+        taken = j != soil && !own && !own_line && meets(r);
+      }
+      for (const RecordedMark& o : marks)
+        if (o.at != m.at) taken = taken || meets(room_of(o));
+      EXPECT_TRUE(taken) << "a mark's text (" << m.text.x0 << ", " << m.text.y0 << ") to (" << m.text.x1
+                         << ", " << m.text.y1 << ") under its triangle at (" << x << ", " << y
+                         << ") though its place over the triangle, (" << over.x0 << ", " << over.y0
+                         << ") to (" << over.x1 << ", " << over.y1 << "), is free";
+    }
+  }
+  // (the rule reached a text under its bars: the water near the layers' boundary)
+  EXPECT_GT(under, 0);
+}
+
 // Every text of the sketch stands apart from every other and off the wall, on every sketch wall:
 // the texts a reader found touching on walls like these (W1 as a 1.00 m cantilever under a slope
 // from the wall: the ground water's "0.15" over "Schicht 1", the wall's "30" run into a strip's
@@ -605,6 +728,74 @@ TEST_F(SketchWalls, TheSecondLayersMarkTakesTheNearestFreePlaceOnEitherSide) {
   ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
   const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, sc);
   EXPECT_NEAR(laid.p.layer2_mark, 0.39, 1e-9);
+}
+
+// A strip is drawn as a load in the ground exactly where page 1 writes its depth: from 5 mm down
+// (0.005 m prints as 0.01 m, halves up; less as no depth) the text writes "Lastangriff unter NN
+// 0.01 m" and the sketch draws the strip's line at its depth from its start to its level mark
+// beyond its last arrow, its arrows standing on that line; at 0.0049 m the text writes no depth
+// and the sketch draws no line and no mark at its depth, its arrows on the ground (on a slope on
+// the ground as drawn). (At 0.005 m the sketch drew the strip on the ground beside the text's
+// depth.) W1 with a strip of 20 kN/m² from 0.50 to 1.50 m beside its own surcharge, on level
+// ground and under a slope rising from 0.50 m off the wall (3.00/1.00 m). Read from the
+// dimension block's lines and the areas the sketch records.
+TEST_F(SketchWalls, AStripIsDrawnInTheGroundWhereThePageWritesItsDepth) {
+  struct Case {
+    double tiefe;
+    bool slope, im_boden;
+  } const cases[] = {
+      {0.005, false, true}, {0.0049, false, false}, {0.005, true, true}, {0.0049, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "strip " << c.tiefe << " m under the ground"
+                                    << (c.slope ? ", slope" : ""));
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    Set_Surcharge(w, 1, 3, c.tiefe, 0.5, 1.5, 20.0);
+    if (c.slope) Slope_050(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    // (page 1's text: the depth written for the strip alone, W1's own surcharge stands on the ground)
+    const std::string block = Written([&](FILE* f) {
+      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+      Write_Wall_Dimensions(f, w);
+      std::fputs("#END_OF_TEXT\n", f);
+    });
+    const std::vector<std::string> lines = Table_Lines(Parse(block));
+    ASSERT_EQ(Contains(lines, "Lastangriff unter NN  0.01 m"), c.im_boden) << Dump(lines);
+    const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, Get_Wall_Sketch_Scale(w));
+    const sketch::Frame& g = laid.g;
+    const double k = 1 / g.s, depth = g.t + c.tiefe;
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
+    // (the strip's pieces: its line, a box of no height, then its arrows, the first box with one)
+    const SketchArea* line = nullptr;
+    const SketchArea* arrows = nullptr;
+    for (const SketchArea& r : a.areas)
+      if (r.element == SketchElement::Surcharge && r.index == 1 && r.shape == SketchShape::Box) {
+        if (r.y1 - r.y0 < 1e-12 && !line && !arrows) line = &r;
+        if (r.y1 - r.y0 > 1e-12 && !arrows) arrows = &r;
+      }
+    ASSERT_NE(arrows, nullptr);
+    std::vector<RecordedMark> at_depth;
+    for (const RecordedMark& m : Recorded_Marks(a))
+      if (std::fabs(m.triangle.y1 - depth) < 1e-9) at_depth.push_back(m);
+    if (c.im_boden) {
+      ASSERT_NE(line, nullptr) << "no line at the strip's depth";
+      EXPECT_NEAR(line->y0, depth, 1e-9);
+      ASSERT_EQ(at_depth.size(), 1u) << "no level mark at the strip's depth";
+      const double point = (at_depth[0].triangle.x0 + at_depth[0].triangle.x1) / 2;
+      EXPECT_NEAR(line->x0, arrows->x0, 1e-9);
+      EXPECT_NEAR(line->x1, point, 1e-9);
+      EXPECT_GT(at_depth[0].triangle.x0, arrows->x1);
+      // (every arrow's tip on the line, its shaft and head 0.4 cm over it)
+      EXPECT_NEAR(arrows->y1, depth, 1e-9);
+      EXPECT_NEAR(arrows->y0, depth - sketch::Arrow_Length * k, 1e-9);
+    } else {
+      EXPECT_TRUE(line == nullptr) << "a line at the strip's depth";
+      EXPECT_TRUE(at_depth.empty()) << "a level mark at the strip's depth";
+      // (its lowest tip on the ground at its start, the slope's foot)
+      EXPECT_NEAR(arrows->y1, sketch::Ground_Drawn(g, arrows->x0), 1e-9);
+      EXPECT_NEAR(arrows->y1, g.t, 1e-9);
+    }
+  }
 }
 
 }  // namespace
