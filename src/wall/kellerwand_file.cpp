@@ -268,6 +268,17 @@ void Check_Schichten_Wie_Angegeben(FILE* f, long anfang, const Kellerwand& w) {
                 " m über dem Wandfuß (z = "_cp + z_fuss + " m)");
 }
 
+// Layer records beyond the two the soil sheet holds (a wall declares one or two layers): none of
+// them is shown or, once the block is read as declared, computed; kept, a later change of the
+// wall's height or backfill on the main sheet would let the earth pressure take one below the
+// declared layers, where the report prints the last of them down to the foot. The block keeps the
+// two (the program's own files hold two records for one layer, the second the sheet's).
+void Drop_Records_Beyond_The_Sheet(Bodenprofil* p) {
+  if (p->schichten == nullptr) return;
+  for (int i = 2; i < p->n_schichten; ++i) Free_Bodenschicht(&p->schichten[i], p->hooks);
+  if (p->n_schichten > 2) p->n_schichten = 2;
+}
+
 // The coefficients the file holds count as given: a K_gh, K_0h or K_ch of 0 or more (negative
 // stands for "computed"; a block older than K_0h gives it -1). The layers read from the file
 // only; the ones Complete_Profile adds keep their defaults as the program's.
@@ -476,6 +487,7 @@ void Read_All(FILE* f, Kellerwand* w) {
   const long bodenprofil = Naechster_Wert(f);  // the line of a refusal of the block's layers
   if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) Refuse("Bodenprofil");
   Check_Schichten_Wie_Angegeben(f, bodenprofil, *w);
+  Drop_Records_Beyond_The_Sheet(&w->Bodenprofil);
   Mark_Gegebene_Beiwerte(&w->Bodenprofil);
   Complete_Profile(&w->Bodenprofil);
   p.Boden = &w->Bodenprofil;

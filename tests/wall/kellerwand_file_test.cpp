@@ -234,13 +234,17 @@ TEST_F(WallFile, WriteReadWriteKeepsEveryField) {
     c.make(w);
     const std::string nad = Get_Nad_Name();
     const std::string first = Write_Text(w);
+    // The layer records beyond the two the soil sheet holds are not kept (the third of the
+    // changed wall's, below its foot, computed nowhere).
+    if (w->Bodenprofil.n_schichten > 2) w->Bodenprofil.n_schichten = 2;
+    const std::string kept = Write_Text(w);
     Activate_Nad_By_Name(NAD_NAME_DEUTSCHLAND);  // the file must bring its own choice back
 
     Kellerwand* r = Read_Text(first);
     EXPECT_EQ(Get_Nad_Name(), nad);
     EXPECT_DOUBLE_EQ(r->Mauerwerksfaktor, 1.0);
     const std::string second = Write_Text(r);
-    EXPECT_EQ(second, With_Mauerwerksfaktor_One(first));
+    EXPECT_EQ(second, With_Mauerwerksfaktor_One(kept));
     const std::string third = Write_Text(Read_Text(second));
     EXPECT_EQ(third, second);
   }
@@ -255,7 +259,7 @@ TEST_F(WallFile, ChangedWallReadsBackFieldByField) {
   EXPECT_EQ(r->Lasten.Wandlast[1].kategorie, 4);
   EXPECT_DOUBLE_EQ(r->Lasten.AuflastEnde[1], 4.0);
   EXPECT_EQ(r->Lasten.OberhalbNN1000, 1);
-  EXPECT_EQ(r->Bodenprofil.n_schichten, 3);
+  EXPECT_EQ(r->Bodenprofil.n_schichten, 2);  // the third record, beyond the sheet's two, not kept
   EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[1].Kagh_vorgabe, 0.3);
   EXPECT_DOUBLE_EQ(r->Bodenprofil.boeschungen[0].hoehe, 1.5);
   EXPECT_EQ(r->Bodenprofil.n_lasten, 10);
@@ -781,11 +785,12 @@ TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
     EXPECT_EQ(Read_File(path), text);  // the file keeps its bytes
     if (c.feld.empty()) {
       EXPECT_EQ(ergebnis, 0) << feld;
-      // The record as the file gives it: the count declared, every record with its thickness
-      // (a block of fewer than two completed to two, as ever).
+      // The record as the file gives it: the count declared, the two records the soil sheet
+      // holds with their thicknesses (a block of fewer than two completed to two, as ever; the
+      // records beyond them, computed nowhere, not kept).
       EXPECT_EQ(r->Schichtanzahl, c.angegeben);
-      ASSERT_EQ(r->Bodenprofil.n_schichten, std::max<int>(2, static_cast<int>(c.lagen.size())));
-      for (std::size_t i = 0; i < c.lagen.size(); ++i) {
+      ASSERT_EQ(r->Bodenprofil.n_schichten, 2);
+      for (std::size_t i = 0; i < std::min<std::size_t>(c.lagen.size(), 2); ++i) {
         EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[i].dicke, c.lagen[i].dicke);
         EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[i].phi, c.lagen[i].phi);
       }

@@ -1087,15 +1087,62 @@ TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndec
       EXPECT_GT(darunter, 0);
     }
     if (refused) continue;
-    // Read from its file, the wall computes the same rows.
+    // Read from its file, the wall computes the same rows (the records beyond the two the sheet
+    // holds dropped: where the declared layers end less than the depth tolerance above the foot,
+    // the last of them now reaches it, 5 µm deeper).
     const std::vector<ErddruckBand> gelesen = rechnen(r);
     ASSERT_EQ(gelesen.size(), zeilen.size());
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       EXPECT_EQ(gelesen[i].schicht, zeilen[i].schicht);
-      EXPECT_DOUBLE_EQ(gelesen[i].z_unten, zeilen[i].z_unten);
-      EXPECT_NEAR(gelesen[i].e_h[1], zeilen[i].e_h[1], 1e-6);  // the file keeps δa/φ as 0.6666667
+      EXPECT_NEAR(gelesen[i].z_unten, zeilen[i].z_unten, 1e-5);
+      EXPECT_NEAR(gelesen[i].e_h[1], zeilen[i].e_h[1], 1e-4);  // the file keeps δa/φ as 0.6666667
     }
   }
+}
+
+// A file whose two declared layers reach the foot with a third record behind them reads, and keeps
+// the two records the soil sheet holds: the third, below the foot, is computed nowhere. A later
+// change of the wall on the main sheet that lets the declared layers end above the foot (the wall
+// made 1.00 m higher, the foot 3.70 m below the ground) computes the second layer down to the
+// foot, as page 1 prints it (δa = 2/3 · 27.5° = 18.33°, not the third record's 20.00°), and the
+// wall saved so reads again.
+TEST_F(WallCalculation, RecordsBeyondTheDeclaredLayersAreNotKeptForALaterChange) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Freihoehe = 0.3;
+  wall_test::Set_Schichten(w, 2, {{1.2, 32.5, 18.0, 0.0}, {1.5, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}});
+  const fs::path path = dir / "W1_01.INP";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Write_Kellerwand_Still(f, w), 0);
+  std::fclose(f);
+  Kellerwand* r = New_Wall();
+  f = std::fopen(path.c_str(), "r");
+  ASSERT_EQ(Read_Kellerwand_Still(f, r, nullptr, nullptr), 0);
+  std::fclose(f);
+  EXPECT_EQ(r->Bodenprofil.n_schichten, 2);
+  r->Wandhoehe += 1.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(r, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& e = r->Ergebnisse;
+  ASSERT_GT(e.n_boden, 0);
+  EXPECT_NEAR(e.boden[e.n_boden - 1].z_unten, 3.70, 1e-9);
+  int darunter = 0;
+  for (int i = 0; i < e.n_boden; ++i) {
+    const ErddruckBand& b = e.boden[i];
+    if (b.z_oben < 1.2 - 1e-9) continue;
+    ++darunter;
+    EXPECT_EQ(b.schicht, 1);
+    EXPECT_NEAR(b.delta, 2.0 / 3.0 * 27.5, 0.005);
+  }
+  EXPECT_GT(darunter, 0);
+  f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Write_Kellerwand_Still(f, r), 0);
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "r");
+  EXPECT_EQ(Check_Kellerwand_Lesbar(f, nullptr), 0);
+  std::fclose(f);
 }
 
 }  // namespace
