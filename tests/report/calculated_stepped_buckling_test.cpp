@@ -131,6 +131,11 @@ class CalculatedSteppedBuckling : public CalculatedReportTest {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0);
     return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
   }
+  // One wall of the sweeps: no wall is declared stable whose upper wall or full-thickness wall
+  // fails by hand at any of its points (every force set, h_k for the upper wall, h_ef,d from the
+  // exact strip for the full-thickness wall); each part's printed block carries the part's worst
+  // utilisation by hand. Counts the wall as failing or stable by hand.
+  void Expect_Parts_By_Hand(Kellerwand* w, int* stable, int* failed);
   Material W3_Material(const Kellerwand* w) {
     const MwBemop* o = w->Parameter.Mw;
     EXPECT_DOUBLE_EQ(o->fk, 5.0);
@@ -522,10 +527,7 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
 }
 
 // The sweep: W3 2.50 m with facings 1.00 to 1.90 m, d_v 11.5 and 17.5 cm, the head hinged or 50 %
-// restrained, the foot 0 to 100 %. No wall is declared stable whose upper wall or full-thickness
-// wall fails by hand at any of its points (every force set, h_k for the upper wall, h_ef,d from the
-// exact strip for the full-thickness wall); each part's printed block carries the part's worst
-// utilisation by hand.
+// restrained, the foot 0 to 100 %, V = 60 kN/m: thin upper walls, where the upper wall governs.
 TEST_F(CalculatedSteppedBuckling, NoWallIsStableWhosePartFailsAtAnyPoint) {
   int stable = 0, failed = 0;
   for (const double facing : {1.00, 1.25, 1.50, 1.70, 1.90})
@@ -536,41 +538,86 @@ TEST_F(CalculatedSteppedBuckling, NoWallIsStableWhosePartFailsAtAnyPoint) {
                                           << foot << " %");
           Kellerwand* w = W3(2.50, facing, d_v, head, foot);
           ASSERT_NE(w, nullptr);
-          const Material m = W3_Material(w);
-          const std::vector<std::string> lines = Report(w);
-          const double h_ef = 2.50 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
-          const Worst upper = Worst_By_Hand(w, true, 2.50, m), full = Worst_By_Hand(w, false, h_ef, m);
-          const bool fails = upper.refused || upper.U > 1.001 || full.refused || full.U > 1.001;
-          const bool declared = Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit gew\x84hrleistet");
-          if (fails) {
-            EXPECT_FALSE(declared) << Dump(Closing_Lines(lines));
-            ++failed;
-          } else {
-            ++stable;
-          }
-          // Each part's worst by hand in its block: refused (Φ ≤ 0, or beyond the slenderness
-          // limit, said in the part's first block), beyond 10, or the utilisation itself.
-          const std::vector<Block> blocks = Buckling_Blocks(lines);
-          for (const auto& [part, worst] : {std::pair{"der Oberwand", upper}, std::pair{"der Wand in voller Dicke", full}}) {
-            const Block* b = Block_With(blocks, part);
-            if (worst.refused) {
-              const std::string said = std::string(part) == "der Oberwand" ? "Schlankheit der Oberwand" : "Schlankheit der Wand in voller Dicke";
-              bool refused = false;
-              for (const Block& x : blocks) refused = refused || Contains(x.lines, said);
-              EXPECT_TRUE(refused || (b != nullptr && Contains(b->lines, "\xDA \xF3 0"))) << Dump(lines);
-              continue;
-            }
-            ASSERT_NE(b, nullptr) << Dump(lines);
-            if (worst.U >= 10.0) {
-              EXPECT_TRUE(Contains(b->lines, "Ausnutzung U > 10")) << Dump(b->lines);
-            } else {
-              EXPECT_NEAR(Number_Behind(b->lines, "Ausnutzung U = "), worst.U, 0.0015) << Dump(b->lines);
-            }
-          }
+          Expect_Parts_By_Hand(w, &stable, &failed);
         }
   // (both verdicts occur in the sweep)
   EXPECT_GT(stable, 0);
   EXPECT_GT(failed, 0);
+}
+
+// The sweep where the full-thickness wall governs: upper walls near d (25 and 29 cm on 30 cm),
+// short and long, a restrained foot, high head loads V = 300 and 450 kN/m and a surcharge of 30
+// kN/m² (variable, unbounded). The full-thickness wall can fail between the special points: W3
+// (EN 1996-1-1 with the German annex), the facing 2.20 m high (an upper wall 0.30 m long of 29 cm),
+// head hinged, foot fully restrained, V = 450 kN/m: at z = 2.00 m, h_ef,d = 2.50 · (34526 /
+// 34440)^0.5 = 2.50 m, N_Ed = 632.70, M_Ed = 17.44: e_m = 17.44/632.70 + 2.50/450 = 0.0331 m,
+// Φ_m = 1.14 · (1 − 2 · 0.0331/0.30) − 0.024 · 8.34 = 0.688, N_Rd = 0.688 · 0.30 · 2833 = 584.8 kN/m
+// < 632.70: U = 1.082, not stable.
+TEST_F(CalculatedSteppedBuckling, NoWallIsStableWhoseFullThicknessWallFailsAtAnyPoint) {
+  int stable = 0, failed = 0;
+  for (const double facing : {1.25, 2.20})
+    for (const double d_v : {25.0, 29.0})
+      for (const double head : {0.0, 50.0})
+        for (const double foot : {60.0, 100.0})
+          for (const double V : {300.0, 450.0}) {
+            SCOPED_TRACE(testing::Message() << "facing " << facing << ", d_v " << d_v << ", head " << head
+                                            << " %, foot " << foot << " %, V " << V);
+            Kellerwand* w = W3(2.50, facing, d_v, head, foot);
+            ASSERT_NE(w, nullptr);
+            w->Lasten.Wandlast[0].V = V;
+            Set_Surcharge(w, 0, 3, 0.0, 0.0, -1.0, 30.0);
+            Expect_Parts_By_Hand(w, &stable, &failed);
+            if (facing == 2.20 && d_v == 29.0 && head == 0.0 && foot == 100.0 && V == 450.0) {
+              const std::vector<std::string> lines = Report(w);
+              const std::vector<Block> blocks = Buckling_Blocks(lines);
+              const Block* b = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 2.00 m");
+              ASSERT_NE(b, nullptr) << Dump(lines);
+              const double h_ef = 2.50 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+              const Hand x = Buckling_By_Hand(Number_Behind(b->lines, "N\xCE\\Ed\xCEr = "),
+                                              Number_Behind(b->lines, "M\xCE\\Ed\xCEr = "), 0.30, h_ef, W3_Material(w));
+              EXPECT_NEAR(x.e_m, 0.0331, 0.0001);
+              EXPECT_NEAR(x.phi, 0.688, 0.001);
+              EXPECT_NEAR(x.U, 1.082, 0.002);
+              EXPECT_TRUE(Contains(b->lines, "Ausnutzung U = 1.082 > 1  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(b->lines);
+              EXPECT_TRUE(Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit   \xCE_nicht")) << Dump(lines);
+            }
+          }
+  EXPECT_GT(stable, 0);
+  EXPECT_GT(failed, 0);
+}
+
+void CalculatedSteppedBuckling::Expect_Parts_By_Hand(Kellerwand* w, int* stable, int* failed) {
+  const Material m = W3_Material(w);
+  const std::vector<std::string> lines = Report(w);
+  const double h_ef = 2.50 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+  const Worst upper = Worst_By_Hand(w, true, 2.50, m), full = Worst_By_Hand(w, false, h_ef, m);
+  const bool fails = upper.refused || upper.U > 1.001 || full.refused || full.U > 1.001;
+  const bool declared = Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit gew\x84hrleistet");
+  if (fails) {
+    EXPECT_FALSE(declared) << Dump(Closing_Lines(lines));
+    ++*failed;
+  } else {
+    ++*stable;
+  }
+  // Each part's worst by hand in its block: refused (Φ ≤ 0, or beyond the slenderness limit, said
+  // in the part's first block), beyond 10, or the utilisation itself.
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  for (const auto& [part, worst] : {std::pair{"der Oberwand", upper}, std::pair{"der Wand in voller Dicke", full}}) {
+    const Block* b = Block_With(blocks, part);
+    if (worst.refused) {
+      const std::string said = std::string(part) == "der Oberwand" ? "Schlankheit der Oberwand" : "Schlankheit der Wand in voller Dicke";
+      bool refused = false;
+      for (const Block& x : blocks) refused = refused || Contains(x.lines, said);
+      EXPECT_TRUE(refused || (b != nullptr && Contains(b->lines, "\xDA \xF3 0"))) << Dump(lines);
+      continue;
+    }
+    ASSERT_NE(b, nullptr) << Dump(lines);
+    if (worst.U >= 10.0) {
+      EXPECT_TRUE(Contains(b->lines, "Ausnutzung U > 10")) << Dump(b->lines);
+    } else {
+      EXPECT_NEAR(Number_Behind(b->lines, "Ausnutzung U = "), worst.U, 0.0015) << Dump(b->lines);
+    }
+  }
 }
 
 }  // namespace
