@@ -353,6 +353,9 @@ TEST_F(CalculatedUpperWall, AnUpperWallAsThickAsTheWallIsAWallOfOneThickness) {
       const std::vector<std::string> lines = Report(w);
       EXPECT_FALSE(Kellerwand_Oberwand(*w));
       EXPECT_TRUE(Kellerwand_Verblender(*w));
+      // (the record keeps the facing as entered: saved, the file holds it as before)
+      EXPECT_EQ(w->VerblenderHoehe, 1.25);
+      EXPECT_EQ(w->VerblenderDicke, 30.0);
       Kellerwand* twin = wall(0.0, 0.0, every_point, ring);
       ASSERT_NE(twin, nullptr);
       const std::vector<std::string> plain = Report(twin);
