@@ -1,6 +1,7 @@
 // Formatted report text: a value that prints as zero prints without a sign (report_format.h).
 #include "base/report_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -224,4 +225,14 @@ std::string Short_Number(double value, int decimals) {
     if (t.back() == '.') t.pop_back();
   }
   return t;
+}
+
+std::string Significant_Number(double value, int digits) {
+  int decimals = 0;
+  if (std::isfinite(value) && value != 0.0) {
+    // (the exponent of the leading digit: 6593 → 3, 0.8765 → −1)
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    decimals = std::max(0, std::max(digits, 1) - 1 - leading);
+  }
+  return Short_Number(value, decimals);
 }

@@ -40,3 +40,8 @@ std::string Label_From_Printed(double value, int printed_decimals, int label_dec
 // A value as short as it reads: printed with `decimals` under the rule above, its trailing zeros
 // and a trailing point left off ("15", "12.5", "0.75").
 std::string Short_Number(double value, int decimals);
+// A value with at least `digits` significant digits, as short as it reads (`Short_Number`): its
+// whole part in full, and as many decimals as the digits still ask for (four digits: "34526",
+// "6593", "12.35", "0.8765", "0.001234"; "1.1" for 1.1). So a quotient of two values so printed
+// is the quotient of the values within 10^(1 − digits) of itself. Zero prints as "0".
+std::string Significant_Number(double value, int digits);

@@ -202,8 +202,11 @@ void Write_Buckling_Part(FILE* f, const Kellerwand* w, const MwKnickErgebnis& k,
     return;
   }
   Report_Printf(f, "   Wand in voller Dicke d = %.1lf cm: Knicklänge der abgestuften Wand\n"_zev, w->Wanddicke);
-  Report_Printf(f, "   h╬\\ef╬r = h╬\\k╬r╬/.╬r(N╬\\cr,d╬r / N╬\\cr╬r)╬/0.5╬r = %.2lf╬/.╬r(%.0lf / %.0lf)╬/0.5╬r = %.2lf m\n"_zev,
-                w->Knicklaenge, h.knick_N_cr_voll, h.knick_N_cr, k.knicklaenge[s]);
+  // The two loads with four digits at least (a thin upper wall's N_cr may be below 1 kN/m): the
+  // quotient of the printed loads is their own to 0.1 %, so that they give the printed h_ef.
+  const std::string N_cr_d = Significant_Number(h.knick_N_cr_voll, 4), N_cr = Significant_Number(h.knick_N_cr, 4);
+  Report_Printf(f, "   h╬\\ef╬r = h╬\\k╬r╬/.╬r(N╬\\cr,d╬r / N╬\\cr╬r)╬/0.5╬r = %.2lf╬/.╬r(%s / %s)╬/0.5╬r = %.2lf m\n"_zev,
+                w->Knicklaenge, N_cr_d.c_str(), N_cr.c_str(), k.knicklaenge[s]);
 }
 
 // The buckling check of record k in situation s, with the slenderness its Φ was computed with

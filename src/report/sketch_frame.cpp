@@ -193,7 +193,7 @@ SketchBox Arrows_Box(const Frame& g, const SurchargeArrows& a) {
 
 Head Get_Head(const Kellerwand* w, double d) {
   Head h{};
-  h.facing = Kellerwand_Oberwand(*w);
+  h.facing = Kellerwand_Verblender(*w);
   h.dv = h.facing ? w->VerblenderDicke * 0.01 : d;
   h.axis = h.facing && h.dv < d ? -(d - h.dv) / 2 : 0.0;
   h.face = h.axis + h.dv / 2;
@@ -202,7 +202,7 @@ Head Get_Head(const Kellerwand* w, double d) {
 
 // The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
 double Step_Depth(const Kellerwand* w, const Frame& g) {
-  return Get_Head(w, g.d).facing ? Kellerwand_Stufentiefe(*w) : 0.0;
+  return Get_Head(w, g.d).facing ? Kellerwand_Verblender_Stufentiefe(*w) : 0.0;
 }
 
 // A masonry wall's ring beam, drawn with its depth and the height the record's check gives it

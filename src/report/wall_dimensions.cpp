@@ -355,8 +355,8 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
       Report_Printf(f, "  %s  ohne %s%s%s\n", REPORT_ARROW, water ? "Grundwasser" : "",
                     water && surcharges ? " und " : "", surcharges ? "Bodenlasten" : "");
   }
-  if (Kellerwand_Oberwand(*w)) {
-    Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, Kellerwand_Stufentiefe(*w));
+  if (Kellerwand_Verblender(*w)) {
+    Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, Kellerwand_Verblender_Stufentiefe(*w));
     Report_Printf(f, " Wanddicke oben d╬\\v╬r = %.1lf cm\n"_cp, w->VerblenderDicke);
   }
   if (soil) {

@@ -111,6 +111,8 @@ void Check_Verblender_Ringbalken(Kellerwand* w) {
   const bool hoehe_gueltig = w->VerblenderHoehe > KW_VERBLENDER_HOEHE_NULL && w->VerblenderHoehe <= H;
   if (w->VerblenderDicke < KW_VERBLENDER_DICKE_NULL || w->VerblenderDicke > w->Wanddicke) w->VerblenderDicke = 0.0;
   if (!hoehe_gueltig) w->VerblenderHoehe = 0.0;
+  // (a ring beam is judged beside a thinner upper wall alone: one as thick as the wall leaves a wall
+  // of one thickness, whose ring beam stands as on the wall without a facing)
   const bool verblender = Oberwand_Gegeben(H, w->Wanddicke, w->VerblenderHoehe, w->VerblenderDicke);
 
   if (w->RingbalkenKote < 0.001) w->RingbalkenKote = 0.0;

@@ -259,26 +259,49 @@ inline constexpr double KW_VERBLENDER_DICKE_NULL = 0.001;
 // distance within which the beam of the calculation joins two of its nodes into one (a part that
 // short would be no element of its own).
 inline double Kellerwand_Verblender_Mindestlaenge(double h) { return h * 0.001 > KW_VERBLENDER_GEGEBEN ? h * 0.001 : KW_VERBLENDER_GEGEBEN; }
-// Whether a wall of height h and thickness d (cm) with a facing of height `hoehe` (m) and an upper
-// wall `dicke` thick (cm) has a thinner upper wall: d_v at least `Kellerwand_Oberwand_Mindestdicke`,
+// Whether a wall of height h and thickness d (cm) has a facing of height `hoehe` (m) with an upper
+// wall `dicke` thick (cm) above it, as entered: d_v at least `Kellerwand_Oberwand_Mindestdicke`,
 // the facing and the upper wall above it each longer than `Kellerwand_Verblender_Mindestlaenge`
-// (the upper wall at the decimals the input file keeps). The one test of "is there an upper wall":
-// the record's check, the run, the check points, page 1, the load summary and the sketch ask it
-// (through `Kellerwand_Oberwand`).
-inline bool Oberwand_Gegeben(double h, double d, double hoehe, double dicke) {
+// (the upper wall at the decimals the input file keeps). The input check admits such a facing
+// (`Check_Kellerwand_Eingabe`), and page 1 and its sketch show it as entered (through
+// `Kellerwand_Verblender`), an upper wall as thick as the wall included.
+inline bool Verblender_Gegeben(double h, double d, double hoehe, double dicke) {
   const double kuerzeste = Kellerwand_Verblender_Mindestlaenge(h);
   return Oberwand_Dick_Genug(d, dicke) && hoehe > kuerzeste &&
          Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > kuerzeste;
 }
+// Whether an upper wall `dicke` thick (cm) is thinner than the wall d thick, at the decimals the
+// input file keeps of both (a d_v typed as d, or read back from the file as d, is as thick).
+inline bool Oberwand_Duenner(double d, double dicke) {
+  return Round_To_Decimals(dicke, KW_DATEI_STELLEN) < Round_To_Decimals(d, KW_DATEI_STELLEN);
+}
+// Whether that wall has a thinner upper wall: a facing given (`Verblender_Gegeben`) with an upper
+// wall thinner than the wall (`Oberwand_Duenner`). An upper wall as thick as the wall leaves a
+// wall of one thickness: computed, checked and printed in its results as the same wall without a
+// facing. The one test of "is there a thinner upper wall": the record's check, the run, the check
+// points, the results and the load summary ask it (through `Kellerwand_Oberwand`).
+inline bool Oberwand_Gegeben(double h, double d, double hoehe, double dicke) {
+  return Verblender_Gegeben(h, d, hoehe, dicke) && Oberwand_Duenner(d, dicke);
+}
+// A masonry wall with a facing as entered (`Verblender_Gegeben`), as the record holds it: what page
+// 1 and its sketch show.
+inline bool Kellerwand_Verblender(const Kellerwand& w) {
+  return w.Material == KW_MAUERWERK &&
+         Verblender_Gegeben(w.Wandhoehe, w.Wanddicke, w.VerblenderHoehe, w.VerblenderDicke);
+}
 // A masonry wall with a thinner upper wall (`Oberwand_Gegeben`), as the record holds it.
 inline bool Kellerwand_Oberwand(const Kellerwand& w) {
-  return w.Material == KW_MAUERWERK &&
-         Oberwand_Gegeben(w.Wandhoehe, w.Wanddicke, w.VerblenderHoehe, w.VerblenderDicke);
+  return Kellerwand_Verblender(w) && Oberwand_Duenner(w.Wanddicke, w.VerblenderDicke);
 }
 // The depth of the facing's step below the wall head, m: the upper wall's length h − facing
-// height; 0 for a wall without an upper wall (`Kellerwand_Oberwand`).
+// height; 0 for a wall without a thinner upper wall (`Kellerwand_Oberwand`).
 inline double Kellerwand_Stufentiefe(const Kellerwand& w) {
   return Kellerwand_Oberwand(w) ? w.Wandhoehe - w.VerblenderHoehe : 0.0;
+}
+// The same depth of a facing as entered (`Kellerwand_Verblender`), as page 1 and its sketch show
+// it; 0 without one.
+inline double Kellerwand_Verblender_Stufentiefe(const Kellerwand& w) {
+  return Kellerwand_Verblender(w) ? w.Wandhoehe - w.VerblenderHoehe : 0.0;
 }
 // Whether a surcharge whose level lies `tiefe` m below the ground is a load in the ground, not one
 // on it: at least 5 mm deep, the least depth that prints as a depth (0.01 m, halves up,

@@ -199,19 +199,20 @@ constexpr Feldregel REGELN[] = {
 };
 
 // A facing entered with both its values (a height that reads as one on the sheet, a thickness d_v
-// the record keeps and its top below the wall head) that makes no thinner upper wall of the
-// calculation (`Oberwand_Gegeben`): a facing or an upper wall too short to be a part of the wall,
-// or d_v thinner than the beam carries (`Kellerwand_Oberwand_Mindestdicke`); the calculation
-// would compute the wall d thick where d_v was entered. Refused with both values, the one at fault
+// the record keeps and its top below the wall head) that makes no facing with an upper wall
+// (`Verblender_Gegeben`): a facing or an upper wall too short to be a part of the wall, or d_v
+// thinner than the beam carries (`Kellerwand_Oberwand_Mindestdicke`); the calculation would
+// compute the wall d thick where d_v was entered. Refused with both values, the one at fault
 // first. A facing that reaches the head (its top within KW_VERBLENDER_HOEHE_NULL of it, "h_v =
 // 0.000 m") leaves no upper wall: the wall is d thick throughout; a value that reads as none is
-// none.
+// none. An upper wall as thick as the wall is admitted: the wall is d thick throughout as entered
+// (`Oberwand_Gegeben`).
 int Check_Verblender(const Kellerwand& w, std::string* grund) {
   if (w.Material != KW_MAUERWERK) return 0;
   const double h = w.Wandhoehe, d = w.Wanddicke, H = w.VerblenderHoehe, t = w.VerblenderDicke;
   const double oben = Round_To_Decimals(h - H, KW_DATEI_STELLEN);
   const bool eingegeben = H > KW_VERBLENDER_HOEHE_NULL && t >= KW_VERBLENDER_DICKE_NULL && oben > KW_VERBLENDER_HOEHE_NULL;
-  if (!eingegeben || Oberwand_Gegeben(h, d, H, t)) return 0;
+  if (!eingegeben || Verblender_Gegeben(h, d, H, t)) return 0;
   if (grund == nullptr) return 1;
   const double kuerzeste = Kellerwand_Verblender_Mindestlaenge(h);
   const double duennste = Kellerwand_Oberwand_Mindestdicke(d);

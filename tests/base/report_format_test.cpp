@@ -68,6 +68,23 @@ TEST(ReportFormat, LabelsRoundTheTablesPrintedValue) {
         << c.value << " printed with " << c.printed << " decimals, labelled with " << c.label;
 }
 
+// A value to four significant digits at least: its whole part in full, decimals as the digits ask,
+// the trailing zeros left off; a value that rounds up to the next power of ten reads as that
+// ("1" for 0.99996, "1000" for 999.96).
+TEST(ReportFormat, SignificantNumbersKeepTheirDigitsAndTheirWholePart) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {34526.4, "34526"}, {6593.4, "6593"},  {999.96, "1000"},     {237.74, "237.7"},  {12.345, "12.35"},
+      {1.37549, "1.375"}, {1.1, "1.1"},       {0.87654, "0.8765"}, {0.15771, "0.1577"}, {0.0012345, "0.001234"},
+      {0.99996, "1"},     {-0.87654, "-0.8765"}, {-0.000001, "-0.000001"}, {0.0, "0"}, {-0.0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Significant_Number(c.value, 4), c.text) << c.value;
+  EXPECT_EQ(Significant_Number(0.87654, 2), "0.88");
+  EXPECT_EQ(Significant_Number(0.87654, 0), "0.9");  // at least one digit
+}
+
 TEST(ReportFormat, OtherConversionsPrintAsPrintfDoes) {
   char buffer[256];
   const int n = Report_Snprintf(buffer, sizeof buffer, "%d|%5ld|%-3s|%c|%x|%zu|%%|%*.*f|%lld|%5.1f%%", -3, 42L, "ab",

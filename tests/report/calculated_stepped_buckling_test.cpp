@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -524,6 +525,87 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   for (const std::string& l : closing)
     stability_reasons += l.rfind("Grund: ", 0) == 0 && l.find("planm\x84\xE1igen") == std::string::npos;
   EXPECT_EQ(stability_reasons, 4) << Dump(closing);
+}
+
+// The full-thickness wall's block prints its effective height with the two buckling loads it is
+// taken from, h_ef,d = h_k · (N_cr,d / N_cr)^0.5, each load to four digits at least and its whole
+// part in full: h_k times the root of the printed loads' quotient gives the printed h_ef within
+// 0.5 % (h_k and h_ef printed to the centimetre), and each printed load is the exact strip's
+// (buckling_reference.h) to its digits. Before, the loads were printed without decimals: an upper
+// wall of 1.5 cm on W3 4.00 m of 30 cm hinged at head and foot, the facing 2.00 m, printed "4.00 ·
+// (6593 / 1)^0.5 = 277.02 m" (324.7 m from the printed numbers). Over upper walls of 1 to 30 cm on
+// walls of 11.5 to 49 cm (each from its thinnest admitted, d/20 and 1 cm at least, to below d): the
+// two-sided W3 4.00 m high with its facing 2.00 m high, and W3 2.50 m as a cantilever (h_k = 5.00
+// m) with its facing 0.011 m (the upper wall nearly all the wall) and 1.25 m high.
+TEST_F(CalculatedSteppedBuckling, PrintedBucklingLoadsGiveThePrintedEffectiveHeight) {
+  const std::string formula = "(N\xCE\\cr,d\xCEr / N\xCE\\cr\xCEr)\xCE/0.5\xCEr = ";
+  // A printed load, checked against the exact one: within half a unit of its last digit (the
+  // exact strip's and the run's loads agree to 1e-6), which is a unit of the fourth digit or finer
+  // (its trailing zeros left off: 1.1 for 1.100); from 1000 on its whole part alone.
+  const auto load = [](const std::string& text, double exact) {
+    const std::size_t point = text.find('.');
+    const double value = std::strtod(text.c_str(), nullptr);
+    const double unit = std::pow(10.0, -static_cast<double>(point == std::string::npos ? 0 : text.size() - point - 1));
+    EXPECT_LE(std::fabs(value - exact), 0.5 * unit + 2e-6 * exact) << text << " for " << exact;
+    EXPECT_LE(std::fabs(value - exact), 0.5 * std::pow(10.0, std::floor(std::log10(exact)) - 3) + 2e-6 * exact)
+        << text << " for " << exact;
+    if (exact >= 1000.0) {
+      EXPECT_EQ(point, std::string::npos) << text;
+    }
+    return value;
+  };
+  struct Shape {
+    const char* name;
+    double h, facing;
+    bool two_sided;
+  };
+  const Shape shapes[] = {{"W3 4.00 m two-sided, facing 2.00 m", 4.00, 2.00, true},
+                          {"W3 2.50 m cantilever, facing 0.011 m", 2.50, 0.011, false},
+                          {"W3 2.50 m cantilever, facing 1.25 m", 2.50, 1.25, false}};
+  int walls = 0;
+  double smallest = 1e300, largest = 0.0;
+  for (const Shape& shape : shapes)
+    for (const double d : {11.5, 17.5, 24.0, 30.0, 36.5, 49.0})
+      for (const double d_v : {1.0, 1.5, 2.5, 5.0, 8.0, 11.5, 15.0, 17.5, 20.0, 24.0, 30.0}) {
+        if (!(d_v < d) || !Oberwand_Dick_Genug(d, d_v)) continue;
+        SCOPED_TRACE(testing::Message() << shape.name << ", d " << d << " cm, d_v " << d_v << " cm");
+        Kellerwand* w = W3(shape.h, shape.facing, d_v, 0.0, 0.0, shape.two_sided);
+        ASSERT_NE(w, nullptr);
+        w->Wanddicke = d;
+        const std::vector<std::string> lines = Report(w);
+        ASSERT_TRUE(Kellerwand_Oberwand(*w));
+        ++walls;
+        // The exact loads of the strip stepped and in full thickness.
+        buckling_reference::Strip t = Reference_Strip(w, w->Ergebnisse.mauerwerk.E), full = t;
+        full.upper = 0.0;
+        const double N_cr = buckling_reference::Buckling_Load(t), N_cr_d = buckling_reference::Buckling_Load(full);
+        smallest = std::min(smallest, N_cr);
+        largest = std::max(largest, N_cr_d);
+        int printed = 0;
+        for (const std::string& l : lines) {
+          const std::size_t at = l.find(formula);
+          if (at == std::string::npos) continue;
+          ++printed;
+          // "h_k╬/.╬r(N_cr,d / N_cr)╬/0.5╬r = h_ef m"
+          const std::string x = l.substr(at + formula.size());
+          const std::size_t open = x.find('('), slash = x.find(" / "), close = x.find(')');
+          ASSERT_TRUE(open != std::string::npos && slash != std::string::npos && close != std::string::npos) << l;
+          const double h_k = std::strtod(x.c_str(), nullptr);
+          const double a = load(x.substr(open + 1, slash - open - 1), N_cr_d);
+          const double b = load(x.substr(slash + 3, close - slash - 3), N_cr);
+          const std::size_t eq = x.find("= ", close);
+          ASSERT_NE(eq, std::string::npos) << l;
+          const double h_ef = std::strtod(x.c_str() + eq + 2, nullptr);
+          EXPECT_NEAR(h_k, shape.two_sided ? shape.h : 2.0 * shape.h, 1e-9) << l;
+          ASSERT_GT(b, 0.0) << l;
+          EXPECT_NEAR(h_k * std::sqrt(a / b) / h_ef, 1.0, 0.005) << l;
+        }
+        EXPECT_GT(printed, 0) << Dump(lines);
+      }
+  // (the loads range from below 1 kN/m to above 10000 kN/m)
+  EXPECT_EQ(walls, 3 * 47);
+  EXPECT_LT(smallest, 1.0);
+  EXPECT_GT(largest, 10000.0);
 }
 
 // The sweep: W3 2.50 m with facings 1.00 to 1.90 m, d_v 11.5 and 17.5 cm, the head hinged or 50 %

@@ -1,9 +1,11 @@
 // Whether a masonry wall has a thinner upper wall above its facing ("Verblender") is one decision
-// (`Kellerwand_Oberwand`), end to end: the calculation computes the wall it decides on, and page 1
-// (its dimensions and its sketch) and the load summary show that wall. A facing whose values lie
-// at the edge of being none is refused by name rather than computed thicker than entered, and so
-// is an upper wall thinner than the beam carries (d_v below 1 cm, and below d/20 of a wall
-// thicker than 20 cm); every upper wall admitted is computed in equilibrium.
+// (`Kellerwand_Oberwand`), end to end: the calculation computes the wall it decides on, and its
+// results and load summary show that wall; page 1 (its dimensions and its sketch) shows the facing
+// as entered (`Kellerwand_Verblender`). The two differ for an upper wall as thick as the wall
+// alone: a wall of one thickness, computed as the same wall without a facing. A facing whose
+// values lie at the edge of being none is refused by name rather than computed thicker than
+// entered, and so is an upper wall thinner than the beam carries (d_v below 1 cm, and below d/20
+// of a wall thicker than 20 cm); every upper wall admitted is computed in equilibrium.
 //
 // The sample wall W3 (EN 1996-1-1 with the German annex; h = 2.50 m, d = 30 cm, γ = 18 kN/m³; the
 // ground 0.50 m below the head; sand φ = 30°; the ceiling V = 60 kN/m centric; f_k = 5.0 MN/m²,
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,9 @@ using namespace report_test;
 using wall_test::Lagerung;
 using wall_test::Stufenwand;
 
-// What the rule makes of a facing: an upper wall, none, a refusal.
-enum class Facing { Upper_Wall, None, Refused };
+// What the rule makes of a facing: an upper wall, a facing entered whose upper wall is as thick as
+// the wall (page 1 shows it, the run computes one thickness), none, a refusal.
+enum class Facing { Upper_Wall, One_Thickness, None, Refused };
 
 struct Case {
   double H, d_v;  // facing height (m), upper wall's thickness (cm)
@@ -57,7 +61,10 @@ struct Case {
 };
 
 const char* Name(Facing f) {
-  return f == Facing::Upper_Wall ? "upper wall" : f == Facing::None ? "none" : "refused";
+  return f == Facing::Upper_Wall      ? "upper wall"
+         : f == Facing::One_Thickness ? "one thickness"
+         : f == Facing::None          ? "none"
+                                      : "refused";
 }
 
 class CalculatedUpperWall : public CalculatedReportTest {
@@ -129,7 +136,12 @@ std::vector<Piece> Wall_Pieces(const Kellerwand* w) {
 //    its equilibrium or stopped: 0.0101 cm under 30 cm stopped with its singular system;
 //  - a facing within 0.0005 m of the head (the upper wall reading "h_v = 0.000 m") reaches the
 //    head: no upper wall, the wall 30 cm thick throughout; an upper wall up to the shortest part
-//    is refused, above it is one.
+//    is refused, above it is one;
+//  - an upper wall as thick as the wall (d_v = d, at the six decimals the input file keeps of
+//    both: 29.9999999 cm reads back as 30.000000) leaves the wall one thickness: page 1 and the
+//    sketch show the facing as entered, the run computes d throughout; 29.99 cm is thinner. A
+//    d_v above d by less than the input check sees (it refuses d_v > d + 1e-9 cm) the record's
+//    check drops (d_v 0): no facing.
 // The shortest part is 0.01 m, on a wall higher than 10 m a thousandth of its height (19.5 m:
 // 0.0195 m), the beam's distance of one node: the step of every upper wall computed is a node of
 // the beam, its two sides two result points. A refusal names both values, the one at fault first,
@@ -165,6 +177,13 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
        "1.50 cm (ohne Verblender 0 eingeben)"},
       {1.25, 1.50, Facing::Upper_Wall},
       {1.25, 11.5, Facing::Upper_Wall},
+      {1.25, 29.99, Facing::Upper_Wall},
+      {1.25, 29.9999999, Facing::One_Thickness},
+      {1.25, 30.0, Facing::One_Thickness},
+      {1.25, 30.0000000001, Facing::None},
+      {0.0101, 30.0, Facing::One_Thickness},
+      {2.4899, 30.0, Facing::One_Thickness},
+      {1.25, 11.5, Facing::One_Thickness, nullptr, 2.50, 11.5},
       {1.25, 0.9999, Facing::Refused,
        " Verblenderdicke = 0.9999 cm bei Verblenderhöhe 1.25 m: kleiner als 1.00 cm (ohne Verblender 0 "
        "eingeben)",
@@ -206,13 +225,16 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
       {19.4804, 17.5, Facing::Upper_Wall, nullptr, 19.5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("h " + std::to_string(c.h) + " m, d " + std::to_string(c.d) + " cm, facing " +
-                 std::to_string(c.H) + " m, d_v " + std::to_string(c.d_v) + " cm: " + Name(c.expect));
+    SCOPED_TRACE(testing::Message() << std::setprecision(12) << "h " << c.h << " m, d " << c.d << " cm, facing " << c.H
+                                    << " m, d_v " << c.d_v << " cm: " << Name(c.expect));
     Kellerwand* w = W3_With(c.h, c.H, c.d_v, c.d);
     ASSERT_NE(w, nullptr);
     const std::vector<std::string> lines = Report(w);
     const bool upper = Kellerwand_Oberwand(*w);
     EXPECT_EQ(upper, c.expect == Facing::Upper_Wall);
+    // (the facing as entered: an upper wall, or one as thick as the wall)
+    const bool facing = c.expect == Facing::Upper_Wall || c.expect == Facing::One_Thickness;
+    EXPECT_EQ(Kellerwand_Verblender(*w), facing);
     if (c.expect == Facing::Refused) {
       // Refused by name, with both values: the box of the run and the report's error list (its
       // line in bold for the leading blank); nothing computed.
@@ -225,14 +247,16 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
       continue;
     }
     const double d = c.d / 100.0, t = upper ? c.d_v / 100.0 : d, L_o = upper ? c.h - c.H : 0.0;
-    // Page 1: the upper wall's dimensions exactly where the run has one.
-    EXPECT_EQ(Contains(lines, "Wandhöhe bis zur Verblendschale"_cp), upper) << Dump(lines);
-    EXPECT_EQ(Contains(lines, "Wanddicke oben"), upper) << Dump(lines);
-    if (upper) {
-      char hv[80];
-      std::snprintf(hv, sizeof hv, " = %.3f m", L_o);
-      EXPECT_TRUE(Contains(lines, hv)) << Dump(lines);
-      EXPECT_GT(L_o, 0.0005);
+    // Page 1: the facing's upper wall as entered (its length and d_v), whether thinner or not.
+    EXPECT_EQ(Contains(lines, "Wandhöhe bis zur Verblendschale"_cp), facing) << Dump(lines);
+    EXPECT_EQ(Contains(lines, "Wanddicke oben"), facing) << Dump(lines);
+    if (facing) {
+      char hv[80], dv[80];
+      std::snprintf(hv, sizeof hv, "h\xCE\\v\xCEr = %.3f m", c.h - c.H);
+      std::snprintf(dv, sizeof dv, "d\xCE\\v\xCEr = %.1f cm", c.d_v);
+      EXPECT_TRUE(Contains(lines, hv)) << hv << Dump(lines);
+      EXPECT_TRUE(Contains(lines, dv)) << dv << Dump(lines);
+      EXPECT_GT(c.h - c.H, 0.0005);
     }
     // The run: the head checked with the thickness it has.
     const double f_d = 0.85 * 5.0 / 1.5 * 1000.0;  // kN/m²
@@ -254,19 +278,23 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
       EXPECT_EQ(at_step, 2);
     }
     // The sketch: the upper wall d_v wide down to the step (and the facing in front of it, d − d_v
-    // wide) where the run has one, else the wall d wide throughout.
+    // wide) where the run has one, else the wall d wide throughout; an upper wall as thick as the
+    // wall d wide down to its step as entered (the facing in front of it of no width).
     const std::vector<Piece> pieces = Wall_Pieces(w);
     const auto drawn = [&](double width, double bottom) {
       return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
         return std::fabs(p.width - width) < 1e-9 && std::fabs(p.bottom - bottom) < 1e-9;
       });
     };
-    const bool thinner =
-        std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.width < d - 1e-9; });
+    const bool thinner = std::any_of(pieces.begin(), pieces.end(),
+                                     [&](const Piece& p) { return p.width > 1e-9 && p.width < d - 1e-9; });
     EXPECT_EQ(thinner, upper);
     if (upper) {
       EXPECT_TRUE(drawn(c.d_v / 100.0, L_o));
       EXPECT_TRUE(drawn(d - c.d_v / 100.0, L_o));
+    }
+    if (c.expect == Facing::One_Thickness) {
+      EXPECT_TRUE(drawn(d, c.h - c.H));
     }
     // The load summary's own weight at the ground (0.50 m below the head): γ · d_v where the upper
     // wall reaches below it, else γ · d.
@@ -274,6 +302,102 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
     ASSERT_FALSE(ground.empty()) << Dump(lines);
     EXPECT_NEAR(ground.back(), 18.0 * (upper && L_o > 0.50 ? t : d), 0.006) << Dump(lines);
   }
+}
+
+// An upper wall as thick as the wall leaves a wall of one thickness, end to end: W3 (German annex,
+// h = 2.50 m, d = 30 cm, the ground 0.50 m below the head, V = 60 kN/m), its head 50 % and its
+// foot 60 % restrained, a facing 1.25 m high with an upper wall of d_v = d = 30 cm (the sheet
+// admits it), is computed, checked and printed as the same wall without a facing: the two reports
+// agree line for line but for page 1, which shows the facing as entered ("h_v = 1.250 m", "d_v =
+// 30.0 cm"); no block prints a stepped wall's buckling loads or parts ("2.50·(0 / 0)^0.5 = 2.50 m"
+// before, in every buckling block). So with every check point printed, and with a ring beam 0.50
+// m below the head, above the facing (the record's check dropped it beside the upper wall before:
+// now it is in the model of both). The limit-load check, refused before for "Wanddicke nicht
+// über die ganze Höhe gleich (oberer Wandteil mit geringerer Dicke)", runs, and governs the
+// closing (before "U = 0.292, s. Nachweis für Schubbeanspruchung bei z = 2.00 m"). By hand, in the
+// middle of the backfill (z = 1.00 m, 1.50 m below the head), DIN EN 1996-3/NA, NCI zu Anhang C
+// (EN 1996-3, Annex C, (C.1) and (C.2) with β = 20):
+//   the check's loads are the ceiling and the wall's own weight (the earth-pressure load cases
+//   enter none of its force sets: the arch carries them): N_Ed,inf = 1.00 · (60 + 18 · 0.30 ·
+//   1.50) = 68.10 kN/m, N_Ed,sup = 1.35 · 68.10 = 91.94 kN/m (EN 1990, Table A1.2(B));
+//   n_1,lim,d = 0.39 · γ_e · h · h_e² / (7.8 · t) = 0.39 · 18 · 2.50 · 2.00² / (7.8 · 0.30) = 30.00
+//   kN/m ≤ N_Ed,inf; n_1,Rd = 0.33 · f_d · t = 0.33 · 2833.3 · 0.30 = 280.50 kN/m ≥ N_Ed,sup (f_d =
+//   0.85 · 5.0 / 1.5 = 2.8333 N/mm²);
+//   U = max(30.00 / 68.10, 91.94 / 280.50) = max(0.4405, 0.3278) = 0.441, the arch's quotient; the
+//   wall's largest: "maximale Ausnutzung U = 0.441 < 1 ⇒ Standsicherheit gewährleistet, s.
+//   Grenzlastnachweis bei z = 1.00 m".
+TEST_F(CalculatedUpperWall, AnUpperWallAsThickAsTheWallIsAWallOfOneThickness) {
+  const auto wall = [&](double facing, double d_v, bool every_point, bool ring) {
+    Kellerwand* w = Sample("W3");
+    if (w == nullptr) return w;
+    w->Lagerungsart = 1;
+    w->EinspanngradKopf = 50.0;
+    w->EinspanngradFuss = 60.0;
+    w->VerblenderHoehe = facing;
+    w->VerblenderDicke = d_v;
+    if (ring) {
+      w->RingbalkenKote = 2.00;
+      w->RingbalkenFeder = 10.0;
+    }
+    if (every_point) All_Print_Options(w);
+    return w;
+  };
+  const std::string h_v = "Wandh\x94he bis zur Verblendschale h\xCE\\v\xCEr = 1.250 m";
+  const std::string d_v = "Wanddicke oben d\xCE\\v\xCEr = 30.0 cm";
+  for (const bool every_point : {false, true})
+    for (const bool ring : {false, true}) {
+      SCOPED_TRACE(std::string(every_point ? "every check point" : "as printed by default") +
+                   (ring ? ", ring beam" : ""));
+      Kellerwand* w = wall(1.25, 30.0, every_point, ring);
+      ASSERT_NE(w, nullptr);
+      const std::vector<std::string> lines = Report(w);
+      EXPECT_FALSE(Kellerwand_Oberwand(*w));
+      EXPECT_TRUE(Kellerwand_Verblender(*w));
+      // (the record keeps the facing as entered: saved, the file holds it as before)
+      EXPECT_EQ(w->VerblenderHoehe, 1.25);
+      EXPECT_EQ(w->VerblenderDicke, 30.0);
+      Kellerwand* twin = wall(0.0, 0.0, every_point, ring);
+      ASSERT_NE(twin, nullptr);
+      const std::vector<std::string> plain = Report(twin);
+      // Page 1 shows the facing as entered, and nothing else differs.
+      EXPECT_TRUE(Contains(lines, h_v)) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, d_v)) << Dump(lines);
+      EXPECT_FALSE(Contains(plain, "Verblendschale")) << Dump(plain);
+      std::vector<std::string> rest;
+      for (const std::string& l : lines)
+        if (l.find(h_v) == std::string::npos && l.find(d_v) == std::string::npos) rest.push_back(l);
+      const auto [a, b] = std::mismatch(rest.begin(), rest.end(), plain.begin(), plain.end());
+      EXPECT_TRUE(a == rest.end() && b == plain.end())
+          << "first difference, line " << (a - rest.begin()) << ":\n  with the facing: "
+          << (a == rest.end() ? "(the end)" : *a) << "\n  without:         " << (b == plain.end() ? "(the end)" : *b);
+      // No part of a stepped wall anywhere.
+      for (const char* stepped : {"N\xCE\\cr", "Oberwand", "Wand in voller Dicke", "abgestuft",
+                                  "Wanddicke nicht \x81" "ber die ganze H\x94he gleich"})
+        EXPECT_FALSE(Contains(lines, stepped)) << stepped << Dump(lines);
+      if (ring) {
+        EXPECT_TRUE(Kellerwand_Ring_Im_Modell(*w));
+        continue;
+      }
+      // The limit-load check in the middle of the backfill, by hand (above).
+      const std::vector<std::string> point =
+          Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)", "\xCE{");
+      ASSERT_FALSE(point.empty()) << Dump(lines);
+      const double N_inf = 1.00 * (60.0 + 18.0 * 0.30 * 1.50), N_sup = 1.35 * N_inf;
+      const double N_lim = 0.39 * 18.0 * 2.50 * 2.00 * 2.00 / (7.8 * 0.30), N_Rd = 0.33 * (0.85 * 5.0 / 1.5) * 1000.0 * 0.30;
+      EXPECT_NEAR(Number_Behind(point, "N\xCE\\Ed,inf\xCEr = "), N_inf, 0.005) << Dump(point);
+      EXPECT_NEAR(Number_Behind(point, "N\xCE\\lim,d\xCEr = "), N_lim, 0.005) << Dump(point);
+      EXPECT_NEAR(Number_Behind(point, "N\xCE\\Ed,sup\xCEr = "), N_sup, 0.005) << Dump(point);
+      EXPECT_NEAR(Number_Behind(point, "N\xCE\\Rd\xCEr = "), N_Rd, 0.005) << Dump(point);
+      const double U = std::max(N_lim / N_inf, N_sup / N_Rd);
+      EXPECT_NEAR(U, 0.441, 0.0005);
+      EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1 (N\xCE\\lim,d\xCEr / N\xCE\\Ed,inf\xCEr)")) << Dump(point);
+      // (the closing as printed by default: every check point adds the given depth's blocks)
+      if (every_point) continue;
+      const std::vector<std::string> closing = Closing_Lines(lines);
+      EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 0.441  <  1  \x88  Standsicherheit gew\x84hrleistet"))
+          << Dump(closing);
+      EXPECT_TRUE(Contains(closing, "s. Grenzlastnachweis bei z = 1.00 m")) << Dump(closing);
+    }
 }
 
 // Every upper wall thinner than the bound is refused, whatever its facing's height: W3 (d = 30 cm,
