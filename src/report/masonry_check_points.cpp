@@ -376,24 +376,25 @@ std::string Masonry_Slenderness_Reason(const Kellerwand* w, double lambda, Slend
   return Masonry_Slenderness_Words(w, lambda, part, h_ef) + " (nicht zugelassen)";
 }
 
-std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c,
-                                                           const WallPrintSwitches& sw) {
+namespace {
+
+// A check point of the stability: its kind (0 head, 1 foot, 2 the largest compression utilisation
+// or shear force, 3 the given depth), its point, its heading and depth.
+struct MasonryStabilityPoint {
+  int kind, index;
+  const char* heading;
+  double z;
+};
+
+// The check points the print switches choose, in the order they print: the head, the foot, the
+// point of the largest compression utilisation (else of the largest shear force) between them, the
+// given depth between them.
+std::vector<MasonryStabilityPoint> Stability_Points(const WallResultsContext& c, const WallPrintSwitches& sw) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  std::vector<MasonryPrintedPoint> printed;
-  if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z)
-    return printed;
   const int n = r.n_punkte;
-  const int mask = r.situation_maske;
-  const std::vector<int> situations = Get_Shown_Situations(w);
-
-  struct CheckPoint {
-    int kind, index;
-    const char* heading;
-    double z;
-  };
-  std::vector<CheckPoint> points;
+  std::vector<MasonryStabilityPoint> points;
   int lo = -1, hi = n;
   if (d.Druck_Wandkopf) {
     points.push_back({0, 0, " ╬HStandsicherheitsnachweise am Wandkopf (z = %.2lf m)\n"_zev, Get_Printed_Depth(c, 0)});
@@ -418,60 +419,74 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
     const int k = r.bei_z.index;
     points.push_back({3, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m\n"_zev, Get_Printed_Depth(c, k)});
   }
+  return points;
+}
 
-  for (const CheckPoint& cp : points) {
-    // The point whose record a check reads: at a node the side that governs.
-    const auto at = [&](MasonryCheckKind g, int s) { return Node_Side(g, r, cp.index, s); };
-    Write_Heading_Block(f, cp.heading, cp.z);
-    for (int s : situations) {
-      Begin_Free_Text(f);
-      std::fputs(Masonry_Situation_Heading(s, mask), f);
-      if (sw.Ausgabe_Mw_Druck) {
-        const int k = at(MasonryCheckKind::Compression, s);
-        Write_Compression(f, r.mw_punkte[k].druck[s]);
-        printed.push_back({k, MasonryCheckKind::Compression, s});
-      }
-      if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) {
-        const int k = at(MasonryCheckKind::BendingTension, s);
-        Write_Bending_Tension(f, r.mw_punkte[k].biegezug[s]);
-        printed.push_back({k, MasonryCheckKind::BendingTension, s});
-      }
-      if (sw.Ausgabe_Mw_Schub) {
-        const int k = at(MasonryCheckKind::Shear, s);
-        Write_Shear(f, r.mw_punkte[k].schub[s]);
-        printed.push_back({k, MasonryCheckKind::Shear, s});
-      }
-      std::fputs("#END_OF_TEXT\n", f);
+// The checks of the stability at check point `cp`, each situation shown, then the planned
+// eccentricity; each check's record at a node the side that governs.
+void Write_Stability_Point(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
+                           const MasonryStabilityPoint& cp, std::vector<MasonryPrintedPoint>& printed) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const int mask = r.situation_maske;
+  // The point whose record a check reads: at a node the side that governs.
+  const auto at = [&](MasonryCheckKind g, int s) { return Node_Side(g, r, cp.index, s); };
+  Write_Heading_Block(f, cp.heading, cp.z);
+  for (int s : Get_Shown_Situations(c.wall)) {
+    Begin_Free_Text(f);
+    std::fputs(Masonry_Situation_Heading(s, mask), f);
+    if (sw.Ausgabe_Mw_Druck) {
+      const int k = at(MasonryCheckKind::Compression, s);
+      Write_Compression(f, r.mw_punkte[k].druck[s]);
+      printed.push_back({k, MasonryCheckKind::Compression, s});
     }
-    if (sw.Ausgabe_Mw_Exzentrizitaet) {
-      const int k = at(MasonryCheckKind::Eccentricity, 0);
-      const MwPunktErgebnis& p = r.mw_punkte[k];
-      printed.push_back({k, MasonryCheckKind::Eccentricity, 0});
-      ZEV_setYPositionCM(f, 1, -0.3f);
-      // Without further situations the block is indented by 0.4 cm, then the margin of the
-      // check points (0) again: the margin call sets the margin, it does not shift it.
-      const bool indent = !(mask & 0x11);
-      if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
-      Begin_Free_Text(f);
-      std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
-      Write_Eccentricity(f, p);
-      std::fputs("\n", f);
-      std::fputs("#END_OF_TEXT\n", f);
-      if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+    if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) {
+      const int k = at(MasonryCheckKind::BendingTension, s);
+      Write_Bending_Tension(f, r.mw_punkte[k].biegezug[s]);
+      printed.push_back({k, MasonryCheckKind::BendingTension, s});
     }
+    if (sw.Ausgabe_Mw_Schub) {
+      const int k = at(MasonryCheckKind::Shear, s);
+      Write_Shear(f, r.mw_punkte[k].schub[s]);
+      printed.push_back({k, MasonryCheckKind::Shear, s});
+    }
+    std::fputs("#END_OF_TEXT\n", f);
   }
+  if (!sw.Ausgabe_Mw_Exzentrizitaet) return;
+  const int k = at(MasonryCheckKind::Eccentricity, 0);
+  const MwPunktErgebnis& p = r.mw_punkte[k];
+  printed.push_back({k, MasonryCheckKind::Eccentricity, 0});
+  ZEV_setYPositionCM(f, 1, -0.3f);
+  // Without further situations the block is indented by 0.4 cm, then the margin of the check
+  // points (0) again: the margin call sets the margin, it does not shift it.
+  const bool indent = !(mask & 0x11);
+  if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+  Begin_Free_Text(f);
+  std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+  Write_Eccentricity(f, p);
+  std::fputs("\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+}
 
-  if (!sw.Ausgabe_Mw_Knicken) return printed;
-  // The buckling blocks: the buckling point, the largest moment (a wall of one thickness), the
-  // given depth; with a thinner upper wall each part's most utilised point, the situations whose
-  // records stand at one point in one block. A part's point that a block before shows in every
-  // one of its situations is named in that block's heading instead.
-  struct BucklingBlock {
-    int record, index;
-    std::string heading;
-    std::vector<int> situations;
-  };
-  std::vector<BucklingBlock> buckling;
+// A buckling block: the record it prints, its point, its heading and the situations whose records
+// stand at that point.
+struct MasonryBucklingBlock {
+  int record, index;
+  std::string heading;
+  std::vector<int> situations;
+};
+
+// The buckling blocks: the buckling point, the largest moment (a wall of one thickness), the given
+// depth; with a thinner upper wall each part's most utilised point, the situations whose records
+// stand at one point in one block. A part's point that a block before shows in every one of its
+// situations is named in that block's heading instead.
+std::vector<MasonryBucklingBlock> Buckling_Blocks(const WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const int n = r.n_punkte;
+  const std::vector<int> situations = Get_Shown_Situations(w);
+  std::vector<MasonryBucklingBlock> buckling;
   const int kp = r.knickpunkt.index;
   if (kp >= 0 && kp < n) {
     const char* heading = !w->Zweiseitig ? " ╬HKnicksicherheitsnachweis am Wandfuß (z = %.2lf m)\n"_zev
@@ -488,59 +503,87 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   const int kz = r.bei_z.index;
   if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
     buckling.push_back({KW_KNICK_BEI_Z, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev, situations});
-  if (stepped) {
-    const int specials = static_cast<int>(buckling.size());
-    for (const int t : {KW_KNICK_OBERWAND, KW_KNICK_VOLL}) {
-      const MwKnickErgebnis& k = r.mw_knicken[t];
-      const char* part = t == KW_KNICK_OBERWAND ? "der Oberwand" : "der Wand in voller Dicke";
-      // A block before that shows this part's record in all of its situations.
-      int shown = -1;
-      for (int b = 0; b < specials && shown < 0; ++b) {
-        bool all = true;
-        for (int s : situations) all = all && k.punkt[s] >= 0 && r.mw_knicken[buckling[b].record].punkt[s] == k.punkt[s];
-        if (all) shown = b;
-      }
-      if (shown >= 0) {
-        std::string& h = buckling[shown].heading;
-        h.insert(h.size() - 1, std::string(", größte Ausnutzung "_zev) + part);
-        continue;
-      }
-      for (int s : situations) {
-        const int p = k.punkt[s];
-        if (p < 0) continue;
-        bool added = false;
-        for (BucklingBlock& b : buckling)
-          if (b.record == t && b.index == p) b.situations.push_back(s), added = true;
-        if (!added)
-          buckling.push_back({t, p,
-                              std::string(" ╬HKnicksicherheitsnachweis "_zev) + part +
-                                  " bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                              {s}});
-      }
+  if (!stepped) return buckling;
+  const int specials = static_cast<int>(buckling.size());
+  for (const int t : {KW_KNICK_OBERWAND, KW_KNICK_VOLL}) {
+    const MwKnickErgebnis& k = r.mw_knicken[t];
+    const char* part = t == KW_KNICK_OBERWAND ? "der Oberwand" : "der Wand in voller Dicke";
+    // A block before that shows this part's record in all of its situations.
+    int shown = -1;
+    for (int b = 0; b < specials && shown < 0; ++b) {
+      bool all = true;
+      for (int s : situations) all = all && k.punkt[s] >= 0 && r.mw_knicken[buckling[b].record].punkt[s] == k.punkt[s];
+      if (all) shown = b;
+    }
+    if (shown >= 0) {
+      std::string& h = buckling[shown].heading;
+      h.insert(h.size() - 1, std::string(", größte Ausnutzung "_zev) + part);
+      continue;
+    }
+    for (int s : situations) {
+      const int p = k.punkt[s];
+      if (p < 0) continue;
+      bool added = false;
+      for (MasonryBucklingBlock& b : buckling)
+        if (b.record == t && b.index == p) b.situations.push_back(s), added = true;
+      if (!added)
+        buckling.push_back({t, p,
+                            std::string(" ╬HKnicksicherheitsnachweis "_zev) + part +
+                                " bei z = %.2lf m (größte Ausnutzung)\n"_zev,
+                            {s}});
     }
   }
-  // Beyond the slenderness limit a wall of one thickness refuses its buckling checks for that one
-  // reason, said once: at the point the limit is judged at (the buckling point). A stepped wall's
-  // part beyond its limit says so once too, in its first block (each block names its part).
-  const bool slender = r.mw.flags & KW_MW_SCHLANKHEIT;
-  bool part_said[2] = {false, false};  // the upper wall's refusal, the full-thickness wall's
-  for (const BucklingBlock& b : buckling) {
-    if (!stepped && slender && b.index != Kellerwand_Schlankheit_Punkt(*w)) continue;
-    if (stepped) {
-      bool refused = true;
-      int part = 1;
-      for (int s : b.situations) {
-        const int flags = r.mw_knicken[b.record].situation[s].flags;
-        refused = refused && (flags & MW_PUNKT_SCHLANKHEIT);
-        if (flags & MW_PUNKT_OBERWAND) part = 0;
-      }
-      if (refused && part_said[part]) continue;
-      if (refused) part_said[part] = true;
-    }
+  return buckling;
+}
+
+// Whether buckling block b is printed after the checks printed so far: beyond the slenderness
+// limit the refusal is said once. A wall of one thickness refuses its buckling checks for that one
+// reason, said at the point the limit is judged at (its other blocks left out); a stepped wall's
+// part beyond its limit says so in its first block refused for it (Masonry_Slenderness_Said), its
+// later blocks refused alike left out (each block names its part).
+bool Buckling_Block_Printed(const Kellerwand* w, const MasonryBucklingBlock& b,
+                            const std::vector<MasonryPrintedPoint>& printed) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (!Kellerwand_Oberwand(*w)) return !(r.mw.flags & KW_MW_SCHLANKHEIT) || b.index == Kellerwand_Schlankheit_Punkt(*w);
+  bool refused = !b.situations.empty();
+  SlendernessPart part = SlendernessPart::FullThickness;
+  for (int s : b.situations) {
+    const int flags = r.mw_knicken[b.record].situation[s].flags;
+    refused = refused && (flags & MW_PUNKT_SCHLANKHEIT);
+    if (Masonry_Slenderness_Part(w, flags) == SlendernessPart::UpperWall) part = SlendernessPart::UpperWall;
+  }
+  return !refused || Masonry_Slenderness_Said(w, printed, part) == nullptr;
+}
+
+}  // namespace
+
+const MasonryPrintedPoint* Masonry_Slenderness_Said(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed,
+                                                    SlendernessPart part) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  for (const MasonryPrintedPoint& q : printed) {
+    if (q.kind != MasonryCheckKind::Buckling || q.record < 0 || q.record >= KW_KNICK_SAETZE) continue;
+    const int flags = r.mw_knicken[q.record].situation[q.situation].flags;
+    if ((flags & MW_PUNKT_SCHLANKHEIT) && Masonry_Slenderness_Part(w, flags) == part) return &q;
+  }
+  return nullptr;
+}
+
+std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c,
+                                                           const WallPrintSwitches& sw) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  std::vector<MasonryPrintedPoint> printed;
+  if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z)
+    return printed;
+  for (const MasonryStabilityPoint& cp : Stability_Points(c, sw)) Write_Stability_Point(f, c, sw, cp, printed);
+  if (!sw.Ausgabe_Mw_Knicken) return printed;
+  for (const MasonryBucklingBlock& b : Buckling_Blocks(c)) {
+    if (!Buckling_Block_Printed(w, b, printed)) continue;
     Write_Heading_Block(f, b.heading.c_str(), Get_Printed_Depth(c, b.index));
     for (int s : b.situations) {
       Begin_Free_Text(f);
-      std::fputs(Masonry_Situation_Heading(s, mask), f);
+      std::fputs(Masonry_Situation_Heading(s, r.situation_maske), f);
       Write_Buckling(f, w, r.mw_knicken[b.record], s);
       std::fputs("#END_OF_TEXT\n", f);
       printed.push_back({b.index, MasonryCheckKind::Buckling, s, b.record});

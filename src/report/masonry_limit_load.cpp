@@ -284,17 +284,12 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
             " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit, Masonry_Wall_Slenderness_Part(w), w->Knicklaenge) + ")");
       }
       if ((r.mw.flags & KW_MW_SCHLANKHEIT_VOLL) && Kellerwand_Oberwand(*w)) {
-        // Where the report says it: the first buckling block of the full-thickness wall refused for
-        // it (else its most utilised point, else the foot).
-        int p = r.mw_knicken[KW_KNICK_VOLL].punkt[0] >= 0 ? r.mw_knicken[KW_KNICK_VOLL].punkt[0] : r.n_punkte - 1;
-        for (const MasonryPrintedPoint& q : printed) {
-          if (q.kind != MasonryCheckKind::Buckling || q.record < 0) continue;
-          const int flags = r.mw_knicken[q.record].situation[q.situation].flags;
-          if ((flags & MW_PUNKT_SCHLANKHEIT) && !(flags & MW_PUNKT_OBERWAND)) {
-            p = q.index;
-            break;
-          }
-        }
+        // Where the report says it (Masonry_Slenderness_Said), else at its most utilised point, else
+        // at the foot.
+        const MasonryPrintedPoint* said = Masonry_Slenderness_Said(w, printed, SlendernessPart::FullThickness);
+        const int p = said != nullptr                            ? said->index
+                      : r.mw_knicken[KW_KNICK_VOLL].punkt[0] >= 0 ? r.mw_knicken[KW_KNICK_VOLL].punkt[0]
+                                                                  : r.n_punkte - 1;
         const double h_ef = w->Knicklaenge * r.herleitung.knick_faktor_voll;
         Write_Failure_Reason(f, Masonry_Slenderness_Check, r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
                              " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit_voll, SlendernessPart::FullThickness, h_ef) +

@@ -82,6 +82,12 @@ inline bool Eccentricity_Joint_Open(const MwPunktErgebnis& p) {
 // buckling checks; the checks it printed.
 std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const WallResultsContext& c,
                                                            const WallPrintSwitches& s);
+// The printed buckling check that says the refusal of a part of the wall (or of the wall) for its
+// slenderness: the first printed buckling check of that part refused for it. The check points say
+// a part's refusal there once (its later blocks refused alike are left out), and the closing names
+// it where it is said; null where no printed check says it.
+const MasonryPrintedPoint* Masonry_Slenderness_Said(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
+                                                    SlendernessPart part);
 // The first failure without a ratio (refused, or a utilisation of 10 and more or none) in the
 // order the check points printed them (points, then their checks), as the report is read: the
 // calculation's summary with that check's name, depth and utilisation (−1 for a refusal beside a
