@@ -28,29 +28,7 @@ namespace {
 
 using namespace report_test;
 
-// A buckling block of the report: its heading and its lines.
-struct Block {
-  std::string heading;
-  std::vector<std::string> lines;
-};
-std::vector<Block> Buckling_Blocks(const std::vector<std::string>& lines) {
-  std::vector<Block> blocks;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (l.rfind("\xCEH", 0) == 0 || l.find("Grenzlastnachweis f\x81r Kellerw") != std::string::npos) {
-      in = l.find("Knicksicherheitsnachweis") != std::string::npos;
-      if (in) blocks.push_back({l, {}});
-      continue;
-    }
-    if (in) blocks.back().lines.push_back(l);
-  }
-  return blocks;
-}
-const Block* Block_With(const std::vector<Block>& blocks, const std::string& heading) {
-  for (const Block& b : blocks)
-    if (b.heading.find(heading) != std::string::npos) return &b;
-  return nullptr;
-}
+using Block = BucklingBlock;
 
 // The check by hand (see the top).
 struct Hand {
@@ -100,18 +78,7 @@ double Full_Thickness_Length(double h, double h_k, double upper, double d_v) {
 class CalculatedFreestandingBuckling : public CalculatedReportTest {
  protected:
   Kellerwand* Cantilever(bool din, bool upper_wall, double V) {
-    Kellerwand* w = nullptr;
-    if (din) {
-      // DIN 1053-100: the standard's line of the input file.
-      std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP");
-      const std::size_t k = text.find("\n 2 0\n");
-      EXPECT_NE(k, std::string::npos);
-      if (k != std::string::npos) text.replace(k, 6, "\n 1 0\n");
-      Write_File(dir / "din.INP", text);
-      w = Read_Wall(dir / "din.INP");
-    } else {
-      w = Sample("W3");
-    }
+    Kellerwand* w = din ? Sample_Din_1053("W3") : Sample("W3");
     if (w == nullptr) return nullptr;
     w->Wandhoehe = 2.50;
     w->Wanddicke = 36.5;
@@ -127,6 +94,38 @@ class CalculatedFreestandingBuckling : public CalculatedReportTest {
   std::vector<std::string> Report(Kellerwand* w) {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0);
     return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  }
+  // The cantilever of one thickness under V: its block at the largest moment (z = 0.50 m, h_k =
+  // 5.00 m) by hand, into `x`; false where it is missing.
+  bool One_Thickness_By_Hand(bool din, double V, Hand* x) {
+    Kellerwand* w = Cantilever(din, false, V);
+    if (w == nullptr) return false;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
+    EXPECT_NE(b, nullptr) << Dump(lines);
+    if (b == nullptr) return false;
+    Expect_Block_By_Hand(*b, 0.365, 5.00, din ? 10.0 : 15.0, !din, x);
+    return true;
+  }
+  // The cantilever with its upper wall under V, its report in `lines`: the full-thickness wall's
+  // block at its foot (z = 0.50 m, h_ef,d) and the upper wall's block (h_k = 5.00 m) by hand, into
+  // `full` and `upper` (DIN 1053-100: λ_c = 10; the German annex: λ_c = 15 and the floor 0.05·d).
+  // False where a block is missing.
+  bool Parts_By_Hand(bool din, double V, double h_ef, std::vector<std::string>* lines, Hand* full, Hand* upper) {
+    Kellerwand* w = Cantilever(din, true, V);
+    if (w == nullptr) return false;
+    *lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(*lines);
+    const Block* u = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
+    const Block* f = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
+    EXPECT_NE(u, nullptr) << Dump(*lines);
+    EXPECT_NE(f, nullptr) << Dump(*lines);
+    if (u == nullptr || f == nullptr) return false;
+    const double lambda_c = din ? 10.0 : 15.0;
+    Expect_Block_By_Hand(*f, 0.365, h_ef, lambda_c, !din, full);
+    Expect_Block_By_Hand(*u, 0.30, 5.00, lambda_c, !din, upper);
+    return true;
   }
 };
 
@@ -148,17 +147,9 @@ TEST_F(CalculatedFreestandingBuckling, DinCantileverWithUpperWallTakesTheInitial
   };
   for (const Case c : {Case{360.0, 1.028, NAN}, Case{380.0, 1.083, 0.969}, Case{400.0, 1.138, 1.020}}) {
     SCOPED_TRACE(c.V);
-    Kellerwand* w = Cantilever(true, true, c.V);
-    ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    const std::vector<Block> blocks = Buckling_Blocks(lines);
-    const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
-    const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
-    ASSERT_NE(upper, nullptr) << Dump(lines);
-    ASSERT_NE(full, nullptr) << Dump(lines);
+    std::vector<std::string> lines;
     Hand x{}, y{};
-    Expect_Block_By_Hand(*full, 0.365, h_ef, 10.0, false, &x);
-    Expect_Block_By_Hand(*upper, 0.30, 5.00, 10.0, false, &y);
+    ASSERT_TRUE(Parts_By_Hand(true, c.V, h_ef, &lines, &x, &y));
     EXPECT_NEAR(x.U, c.U_full, 0.002);
     if (!std::isnan(c.U_upper)) {
       EXPECT_NEAR(y.U, c.U_upper, 0.002);
@@ -173,14 +164,8 @@ TEST_F(CalculatedFreestandingBuckling, DinCantileverWithUpperWallTakesTheInitial
 // 10 (creep). At the largest moment (z = 0.50 m) e_m = |M/N| + 5.00/450 + creep ≈ 0.014 m, Φ ≈ 0.723,
 // U ≈ 0.72 (without the initial eccentricity e_m = 0.001, U = 0.642).
 TEST_F(CalculatedFreestandingBuckling, DinCantileverOfOneThickness) {
-  Kellerwand* w = Cantilever(true, false, 380.0);
-  ASSERT_NE(w, nullptr);
-  const std::vector<std::string> lines = Report(w);
-  const std::vector<Block> blocks = Buckling_Blocks(lines);
-  const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
-  ASSERT_NE(b, nullptr) << Dump(lines);
   Hand x{};
-  Expect_Block_By_Hand(*b, 0.365, 5.00, 10.0, false, &x);
+  ASSERT_TRUE(One_Thickness_By_Hand(true, 380.0, &x));
   EXPECT_NEAR(x.U, 0.72, 0.01);
   EXPECT_GT(x.e_m, 5.00 / 450.0);
 }
@@ -193,17 +178,9 @@ TEST_F(CalculatedFreestandingBuckling, DinCantileverOfOneThickness) {
 TEST_F(CalculatedFreestandingBuckling, EnCantileverWithAndWithoutUpperWall) {
   const double h_ef = Full_Thickness_Length(2.50, 5.00, 1.25, 30.0);
   {
-    Kellerwand* w = Cantilever(false, true, 340.0);
-    ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    const std::vector<Block> blocks = Buckling_Blocks(lines);
-    const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
-    const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
-    ASSERT_NE(upper, nullptr) << Dump(lines);
-    ASSERT_NE(full, nullptr) << Dump(lines);
+    std::vector<std::string> lines;
     Hand x{}, y{};
-    Expect_Block_By_Hand(*full, 0.365, h_ef, 15.0, true, &x);
-    Expect_Block_By_Hand(*upper, 0.30, 5.00, 15.0, true, &y);
+    ASSERT_TRUE(Parts_By_Hand(false, 340.0, h_ef, &lines, &x, &y));
     EXPECT_NEAR(x.U, 0.906, 0.002);
     EXPECT_NEAR(y.U, 0.880, 0.002);
     EXPECT_NEAR(y.e_m, 0.015, 1e-9);
@@ -212,14 +189,8 @@ TEST_F(CalculatedFreestandingBuckling, EnCantileverWithAndWithoutUpperWall) {
     EXPECT_TRUE(Contains(closing, "s. Knicksicherheitsnachweis bei z = 0.50 m")) << Dump(closing);
   }
   {
-    Kellerwand* w = Cantilever(false, false, 340.0);
-    ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    const std::vector<Block> blocks = Buckling_Blocks(lines);
-    const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
-    ASSERT_NE(b, nullptr) << Dump(lines);
     Hand x{};
-    Expect_Block_By_Hand(*b, 0.365, 5.00, 15.0, true, &x);
+    ASSERT_TRUE(One_Thickness_By_Hand(false, 340.0, &x));
     EXPECT_GT(x.e_m, 5.00 / 450.0);
   }
 }

@@ -94,16 +94,7 @@ double Printed(double lambda) { return std::round(lambda * 100.0) / 100.0; }
 class CalculatedPartSlenderness : public CalculatedReportTest {
  protected:
   Kellerwand* W3(double h, double h_k, double L_o, double d_v, bool two_sided = true, bool din = false) {
-    Kellerwand* w = Sample("W3");
-    if (din) {
-      // DIN 1053-100: the standard's line of the input file.
-      std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP");
-      const std::size_t k = text.find("\n 2 0\n");
-      EXPECT_NE(k, std::string::npos);
-      if (k != std::string::npos) text.replace(k, 6, "\n 1 0\n");
-      Write_File(dir / "din.INP", text);
-      w = Read_Wall(dir / "din.INP");
-    }
+    Kellerwand* w = din ? Sample_Din_1053("W3") : Sample("W3");
     if (w == nullptr) return nullptr;
     w->Wandhoehe = h;
     w->Knicklaenge = h_k;

@@ -38,29 +38,7 @@ using namespace report_test;
 
 constexpr double Pi = 3.14159265358979323846;
 
-// A buckling block of the report: its heading and its lines.
-struct Block {
-  std::string heading;
-  std::vector<std::string> lines;
-};
-std::vector<Block> Buckling_Blocks(const std::vector<std::string>& lines) {
-  std::vector<Block> blocks;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (l.rfind("\xCEH", 0) == 0 || l.find("Grenzlastnachweis f\x81r Kellerw") != std::string::npos) {
-      in = l.find("Knicksicherheitsnachweis") != std::string::npos;
-      if (in) blocks.push_back({l, {}});
-      continue;
-    }
-    if (in) blocks.back().lines.push_back(l);
-  }
-  return blocks;
-}
-const Block* Block_With(const std::vector<Block>& blocks, const std::string& heading) {
-  for (const Block& b : blocks)
-    if (b.heading.find(heading) != std::string::npos) return &b;
-  return nullptr;
-}
+using Block = BucklingBlock;
 
 // The buckling check by hand (see the top).
 struct Hand {
@@ -154,6 +132,18 @@ bool In_Upper_Wall(const Kellerwand* w, int p) {
   return p + 1 < r.n_punkte && r.mw_punkte[p].knoten_folgt;
 }
 
+// The force sets (N, V, M) of point p in the persistent situation with a compression: the six
+// extremes and the moments with their other concurrent forces.
+std::vector<const double*> Compressive_Sets(const KellerwandErgebnisse& r, int p) {
+  const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
+  std::vector<const double*> sets;
+  for (const auto& t : g.kraefte)
+    if (t[0] < -0.001) sets.push_back(t);
+  for (const auto& t : g.begleit)
+    if (t[0] < -0.001) sets.push_back(t);
+  return sets;
+}
+
 // The worst buckling check by hand over the points of one part and every force set of the
 // persistent situation (the six extremes and the moments with their other concurrent forces).
 struct Worst {
@@ -168,12 +158,7 @@ Worst Worst_By_Hand(const Kellerwand* w, bool upper, double h_ef, const Material
   for (int p = 0; p < r.n_punkte; ++p) {
     if (In_Upper_Wall(w, p) != upper) continue;
     const double d = (upper ? w->VerblenderDicke : w->Wanddicke) / 100.0;
-    const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
-    std::vector<const double*> sets;
-    for (const auto& t : g.kraefte) sets.push_back(t);
-    for (const auto& t : g.begleit) sets.push_back(t);
-    for (const double* t : sets) {
-      if (!(t[0] < -0.001)) continue;
+    for (const double* t : Compressive_Sets(r, p)) {
       const Hand x = Buckling_By_Hand(t[0], t[2], d, h_ef, m);
       if (x.refused) worst.refused = true;
       else worst.U = std::max(worst.U, x.U);
@@ -367,14 +352,7 @@ TEST_F(CalculatedSteppedBuckling, EachPartBeyondTheLimitSaysSoOnceInItsOwnBlock)
 // 1053-100, 9.9.1): named beside the slenderness, as the full-thickness wall's buckling check
 // there (Φ = 0.157, U = 1.26).
 TEST_F(CalculatedSteppedBuckling, ClosingNamesEveryFailedCheckBesideASlendernessRefusal) {
-  Kellerwand* w = Read_Wall(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP");
-  ASSERT_NE(w, nullptr);
-  std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP");
-  const std::size_t k = text.find("\n 2 0\n");
-  ASSERT_NE(k, std::string::npos);
-  text.replace(k, 6, "\n 1 0\n");  // the standard's line: DIN 1053-100
-  Write_File(dir / "din.INP", text);
-  w = Read_Wall(dir / "din.INP");
+  Kellerwand* w = Sample_Din_1053("W3");
   ASSERT_NE(w, nullptr);
   w->Wandhoehe = 3.00;
   w->Wanddicke = 36.5;
@@ -427,12 +405,7 @@ TEST_F(CalculatedSteppedBuckling, EachPartShowsWhereItFailsMost) {
       double least = NAN;
       for (int p = 0; p < r.n_punkte; ++p) {
         if (In_Upper_Wall(w, p) != upper) continue;
-        const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
-        std::vector<const double*> sets;
-        for (const auto& t : g.kraefte) sets.push_back(t);
-        for (const auto& t : g.begleit) sets.push_back(t);
-        for (const double* t : sets) {
-          if (!(t[0] < -0.001)) continue;
+        for (const double* t : Compressive_Sets(r, p)) {
           const Hand x = Buckling_By_Hand(t[0], t[2], d, h_ef, m);
           if (x.refused && !(x.phi >= phi[p])) phi[p] = x.phi;
         }

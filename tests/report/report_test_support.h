@@ -90,6 +90,17 @@ class CalculatedReportTest : public ReportTest {
   Kellerwand* Sample(const std::string& name) {
     return Read_Wall(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
   }
+  // The sample wall NAME designed to DIN 1053-100 (the standard's line of its input file changed),
+  // or null.
+  Kellerwand* Sample_Din_1053(const std::string& name) {
+    std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
+    const std::size_t k = text.find("\n 2 0\n");
+    EXPECT_NE(k, std::string::npos);
+    if (k == std::string::npos) return nullptr;
+    text.replace(k, 6, "\n 1 0\n");
+    Write_File(dir / "din.INP", text);
+    return Read_Wall(dir / "din.INP");
+  }
   // Calculates and reports a wall read by Sample; the report's lines.
   std::vector<std::string> Report_Lines(Kellerwand* w);
 };
@@ -452,6 +463,32 @@ inline double Printed_Eh_p(const std::vector<std::string>& lines) {
       if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 2, nullptr);
     }
   return NAN;
+}
+
+// A buckling block of the report: its heading and its lines (up to the next heading or the
+// limit-load check's title).
+struct BucklingBlock {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+inline std::vector<BucklingBlock> Buckling_Blocks(const std::vector<std::string>& lines) {
+  std::vector<BucklingBlock> blocks;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.rfind("\xCEH", 0) == 0 || l.find("Grenzlastnachweis f\x81r Kellerw") != std::string::npos) {
+      in = l.find("Knicksicherheitsnachweis") != std::string::npos;
+      if (in) blocks.push_back({l, {}});
+      continue;
+    }
+    if (in) blocks.back().lines.push_back(l);
+  }
+  return blocks;
+}
+// The first block whose heading holds `heading`, or null.
+inline const BucklingBlock* Block_With(const std::vector<BucklingBlock>& blocks, const std::string& heading) {
+  for (const BucklingBlock& b : blocks)
+    if (b.heading.find(heading) != std::string::npos) return &b;
+  return nullptr;
 }
 
 }  // namespace report_test
