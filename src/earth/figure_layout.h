@@ -1,7 +1,7 @@
 // The layout of one earth-pressure figure: everything its walk down the bands draws, in the order
 // it is drawn, and every text it writes with its place and the room it takes. The figure is laid
-// out once (pressure_figure.cpp) and then drawn from this record alone; its size comes from the
-// record too.
+// out once (pressure_figure.cpp, its value labels placed by figure_labels.cpp) and then drawn from
+// this record alone (figure_layout.cpp); its size comes from the record too.
 //
 // World units as in pressure_figure.h: x in ordinate units (kN/m²), z in depth (m).
 #pragma once
