@@ -112,11 +112,12 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
   const bool wert = negativ || (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])));
   if (wert && (vorzeichen_stil_ || (erde_ && farbe == Black_Plot_Colour())))
     farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
-  int rang = std::isnan(anker) ? 0 : 1;
-  if (rang > 0 && (text == groesster_text_ || text == kleinster_text_)) rang = 2;
+  int rang = std::isnan(anker) ? BELIEBIG : PFLICHT;
+  const bool extrem = rang > BELIEBIG && (text == groesster_text_ || text == kleinster_text_);
+  if (extrem) rang = ZULETZT;
   // (the head's value, the first asked for at its line, and the foot's, where they stand at a level
   // mark of the diagram, or at the window's ends: a figure that begins or ends among the others'
-  // lines, a strip's, may leave them out as any other)
+  // lines, a strip's, may leave them out, the last of its values with its extremes)
   const bool kopf =
       !std::isnan(eigene) && eigene == kopf_ &&
       std::none_of(marken_.begin(), marken_.end(), [&](const Marke& m) { return m.linie == kopf_; });
@@ -125,8 +126,11 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
                          std::any_of(marken_teile_.begin(), marken_teile_.end(), [&](const DepthLevel& l) {
                            return std::fabs(eigene - l.line) < 0.005;
                          }));
-  if ((fuss || kopf) && markiert) rang = 3;
-  marken_.push_back({oben, oben + th, text, eigene, farbe, rang});
+  if ((fuss || kopf) && markiert)
+    rang = NIE_WEG;
+  else if ((fuss || kopf) && rang == PFLICHT)
+    rang = ZULETZT;
+  marken_.push_back({oben, oben + th, text, eigene, farbe, rang, extrem});
   return true;
 }
 
@@ -276,7 +280,7 @@ bool Figur::Gedraengt(std::size_t i) const {
   const double raum = std::fabs(t_) + 2 * k_, l = marken_[i].linie;
   if (std::isnan(l)) return false;
   return std::any_of(marken_.begin(), marken_.end(), [&](const Marke& m) {
-    return m.rang > 0 && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9 &&
+    return m.rang > BELIEBIG && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9 &&
            std::fabs(m.linie - l) < raum;
   });
 }
@@ -322,8 +326,13 @@ void Figur::Gedraengte_Auslassen(std::vector<char>& weg, Platzierung& p) const {
   // (Figurlayout::ausgelassen). Of the values among lines too close for each to stand at its own
   // (Gedraengt), but the head's and the foot's, it takes back what reads: first all are left out,
   // then they are written again line by line (both values of a step together), the extremes
-  // first, then the lines farthest from the others, down the page, each only where the values
-  // then written read no worse (no text at fault that was not before).
+  // first, then the head's and the foot's (of a figure that begins or ends among the others'
+  // lines), then the lines farthest from the others, down the page, each only where the values
+  // then written read no worse (no text at fault that was not before). The figure's largest and
+  // smallest values are the last to be left out, as the head's and the foot's: where an extreme is
+  // then left out and no value written reads its text, it is written alone all the same (the
+  // figure then needs more height where it does not read), and the others are taken back once more
+  // around it, each where it reads: they yield to it.
   const std::vector<std::vector<std::size_t>> gruppen = Gedraengte_Gruppen(weg);
   if (gruppen.empty()) return;
   p = Platzieren(weg);
@@ -336,7 +345,7 @@ std::vector<std::vector<std::size_t>> Figur::Gedraengte_Gruppen(std::vector<char
   std::vector<std::vector<std::size_t>> gruppen;  // the labels of a line that may be left out
   for (std::size_t k = 0; k < marken_.size(); ++k) {
     const Marke& m = marken_[k];
-    if (m.text.empty() || m.rang >= 3 || !Gedraengt(k)) continue;
+    if (m.text.empty() || m.rang == NIE_WEG || !Gedraengt(k)) continue;
     weg[k] = 1;
     auto g = std::find_if(gruppen.begin(), gruppen.end(), [&](const std::vector<std::size_t>& x) {
       return marken_[x.front()].linie == m.linie;
@@ -350,7 +359,7 @@ std::vector<std::vector<std::size_t>> Figur::Gedraengte_Gruppen(std::vector<char
   const auto frei = [&](double l) {
     double d = 1e300;
     for (const Marke& m : marken_)
-      if (m.rang > 0 && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9)
+      if (m.rang > BELIEBIG && !std::isnan(m.linie) && std::fabs(m.linie - l) > 1e-9)
         d = std::min(d, std::fabs(m.linie - l));
     return d;
   };
@@ -368,18 +377,51 @@ std::vector<std::vector<std::size_t>> Figur::Gedraengte_Gruppen(std::vector<char
 
 void Figur::Zuruecknehmen(const std::vector<std::vector<std::size_t>>& gruppen, std::vector<char>& weg,
                           Platzierung& p) const {
+  const std::vector<char> alle = weg;
+  Gruppen_Zuruecknehmen(gruppen, weg, p);
+  // (an extreme left out whose text no value written reads: written first, whatever it makes
+  // unreadable, one label for each such text, and the groups taken back once more around it)
+  std::vector<char> erneut = alle;
+  std::vector<std::string> fehlend;
+  for (const std::vector<std::size_t>& g : gruppen)
+    for (std::size_t k : g) {
+      const std::string& text = marken_[k].text;
+      if (!marken_[k].extrem || !weg[k] || Liest(p, text) ||
+          std::find(fehlend.begin(), fehlend.end(), text) != fehlend.end())
+        continue;
+      fehlend.push_back(text);
+      erneut[k] = 0;
+    }
+  if (fehlend.empty()) return;
+  weg = std::move(erneut);
+  p = Platzieren(weg);
+  Gruppen_Zuruecknehmen(gruppen, weg, p);
+}
+
+void Figur::Gruppen_Zuruecknehmen(const std::vector<std::vector<std::size_t>>& gruppen,
+                                  std::vector<char>& weg, Platzierung& p) const {
   std::vector<std::size_t> vorher = Fehler(p);
+  std::vector<char> war;  // (the group's labels left out before it is taken back)
   for (const std::vector<std::size_t>& g : gruppen) {
-    for (std::size_t k : g) weg[k] = 0;
+    if (std::none_of(g.begin(), g.end(), [&](std::size_t k) { return weg[k]; })) continue;
+    war.clear();
+    for (std::size_t k : g) {
+      war.push_back(weg[k]);
+      weg[k] = 0;
+    }
     Platzierung q = Platzieren(weg);
     std::vector<std::size_t> jetzt = Fehler(q);
     if (std::includes(vorher.begin(), vorher.end(), jetzt.begin(), jetzt.end())) {
       p = std::move(q);
       vorher = std::move(jetzt);
     } else {
-      for (std::size_t k : g) weg[k] = 1;
+      for (std::size_t i = 0; i < g.size(); ++i) weg[g[i]] = war[i];
     }
   }
+}
+
+bool Figur::Liest(const Platzierung& p, const std::string& text) const {
+  return std::any_of(p.marke.begin(), p.marke.end(), [&](std::size_t i) { return marken_[i].text == text; });
 }
 
 void Figur::Texte_Schreiben(const Platzierung& p) const {

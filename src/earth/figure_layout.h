@@ -69,8 +69,9 @@ struct Figurlayout {
   // and a reader to follow each leader there, it writes fewer (the diagram says that the table
   // has them).
   bool ausgelassen = false;
-  // Values it writes that a reader cannot follow to their lines all the same (a head's and a foot's
-  // among lines that crowd, a value whose line no other crowds): the figure needs more height.
+  // Values it writes that a reader cannot follow to their lines all the same (a head's, a foot's
+  // and an extreme among lines that crowd, a value whose line no other crowds): the figure needs
+  // more height.
   bool unlesbar = false;
 };
 

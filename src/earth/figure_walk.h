@@ -101,16 +101,23 @@ class Figur {
   void Kopf_Freihalten() const;
 
  private:
+  // What a label asked for is, for the labels a crowded figure leaves out (the higher, the later
+  // left out): a value that need not be written; one that must (either value of a step or jump);
+  // one of the last to be left out, taken back first: an extreme (the figure's largest or
+  // smallest value, see Marke::extrem), the head's or the foot's of a figure that begins or ends
+  // among the others' lines (a strip's); the head's or the foot's at a level mark or at the
+  // window's ends, never left out.
+  enum Rang { BELIEBIG = 0, PFLICHT = 1, ZULETZT = 2, NIE_WEG = 3 };
   // A label asked for.
   struct Marke {
     double oben, unten;           // depth range of the label's text at its own place
     std::string text;             // (empty: the component's symbol)
     double linie = std::nan("");  // the depth of its own line
     int farbe = 0;                // the colour in force where the walk asked for it
-    // What it is, for the labels a crowded figure leaves out: 0 a value that need not be written,
-    // 1 one that must (either value of a step or jump), 2 an extreme, 3 the head's or the foot's
-    // (never left out).
-    int rang = 0;
+    int rang = BELIEBIG;          // what it is, for the labels a crowded figure leaves out (Rang)
+    // The figure's largest or smallest value as written, where it must be written: taken back
+    // whatever it makes unreadable.
+    bool extrem = false;
     // The label that stands for it (its index; -1: none, it is written): see Vertreten.
     int vertreter = -1;
   };
@@ -206,9 +213,17 @@ class Figur {
   // are taken back.
   std::vector<std::vector<std::size_t>> Gedraengte_Gruppen(std::vector<char>& weg) const;
   // The groups left out taken back one after the other where the values then written read no
-  // worse; `p` the placement of those written.
+  // worse; where that leaves an extreme out whose text no value written reads, once more after
+  // that extreme is written (one label for each such text, whatever it makes unreadable): the
+  // values of its line and of the others yield to it. `p` the placement of those written.
   void Zuruecknehmen(const std::vector<std::vector<std::size_t>>& gruppen, std::vector<char>& weg,
                      Platzierung& p) const;
+  // The groups holding a label left out (`weg`) taken back so once, each where the values then
+  // written read no worse (else as it was).
+  void Gruppen_Zuruecknehmen(const std::vector<std::vector<std::size_t>>& gruppen, std::vector<char>& weg,
+                             Platzierung& p) const;
+  // Whether a text placed in `p` reads `text`.
+  bool Liest(const Platzierung& p, const std::string& text) const;
   // The texts placed written into the layout, each in its colour, with its leader.
   void Texte_Schreiben(const Platzierung& p) const;
 

@@ -24,7 +24,8 @@
 // `marken`: the parts of the diagram's level marks in depths (their triangles and the depths they
 // write, where the marks' layout sets them), each with its mark's depth: a value beside the label
 // column stands level with none of another depth; the head's and the foot's values at a mark are
-// never left out.
+// never left out, and the figure's largest and smallest values (the smallest where negative) are
+// the last to be left out: written though the other values of their lines yield.
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
