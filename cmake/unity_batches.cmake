@@ -247,6 +247,7 @@ kellerwand_batch(earth 0
   src/earth/compaction_pressure.cpp
   src/earth/component_method.cpp
   src/earth/diagram_options.cpp
+  src/earth/figure_labels.cpp
   src/earth/figure_layout.cpp
   src/earth/figure_redistribution.cpp
   src/earth/inclined_ground.cpp
@@ -254,15 +255,14 @@ kellerwand_batch(earth 0
   src/earth/load_value.cpp
   src/earth/minimum_pressure.cpp
   src/earth/passive_coefficients.cpp
-  src/earth/pressure_figure.cpp
-  src/earth/pressure_components.cpp)
+  src/earth/pressure_figure.cpp)
 kellerwand_batch(earth 1
   src/earth/coefficient_limits.cpp
   src/earth/pressure_merge.cpp
+  src/earth/pressure_components.cpp
   src/earth/pressure_rows.cpp
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
-  src/earth/surcharge_pressure.cpp
   src/earth/wedge_ground.cpp
   src/earth/wedge_surcharge.cpp
   src/earth/water_pressure.cpp)
@@ -273,6 +273,7 @@ kellerwand_batch(earth 2
 kellerwand_batch(earth 3
   src/earth/soil_weight_coefficients.cpp
   src/earth/surcharge_coefficients.cpp
+  src/earth/surcharge_pressure.cpp
   src/earth/surcharge_rows.cpp
   src/earth/working_profile.cpp)
 kellerwand_batch(earth_tests 0

@@ -1,10 +1,33 @@
 // The drawing pass of an earth-pressure figure: its recorded layout into the current drawing.
 #include "earth/figure_layout.h"
 
+#include "base/plane_geometry.h"
 #include "earth/diagram_options.h"
-#include "earth/pressure_figure.h"
 #include "markup/graphics_writer.h"
 #include "base/string_tools.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The symbol of a band without ordinates at (x, z), 0.4 cm long, pointing away from the axis
+// to the side's figure.
+void Draw_Band_Symbol(int seite, double x, double z, double u, double m) {
+  double ps[7] = {0, 10, 5, 11, 5, 0, 4};
+  double qs[7] = {0, 11.5, 11.5, 20, 20, 9, 9};
+  Rotate_Points(ps, qs, 7, 0, 0, seite != 0 ? Pi / 2 : -Pi / 2, 1);
+  for (int i = 0; i < 7; ++i) {
+    ps[i] = x + 0.02 * u * ps[i];
+    qs[i] = z + 0.02 * m * qs[i];
+  }
+  Draw_Group_Begin();
+  Draw_Fill_Pattern(0);
+  Draw_Filled_Polygon_If_Patterns(7, ps, qs);
+  Draw_Polyline(-7, ps, qs);
+  Draw_Group_End();
+}
+
+}  // namespace
 
 void Figurlayout_Zeichnen(const Figurlayout& bild) {
   for (const Figurzug& z : bild.zuege) {

@@ -1,7 +1,7 @@
 // The layout of one earth-pressure figure: everything its walk down the bands draws, in the order
 // it is drawn, and every text it writes with its place and the room it takes. The figure is laid
-// out once (pressure_figure.cpp) and then drawn from this record alone; its size comes from the
-// record too.
+// out once (pressure_figure.cpp, its value labels placed by figure_labels.cpp) and then drawn from
+// this record alone (figure_layout.cpp); its size comes from the record too.
 //
 // World units as in pressure_figure.h: x in ordinate units (kN/m²), z in depth (m).
 #pragma once
@@ -69,8 +69,9 @@ struct Figurlayout {
   // and a reader to follow each leader there, it writes fewer (the diagram says that the table
   // has them).
   bool ausgelassen = false;
-  // Values it writes that a reader cannot follow to their lines all the same (a head's and a foot's
-  // among lines that crowd, a value whose line no other crowds): the figure needs more height.
+  // Values it writes that a reader cannot follow to their lines all the same (a head's, a foot's
+  // and an extreme among lines that crowd, a value whose line no other crowds): the figure needs
+  // more height.
   bool unlesbar = false;
 };
 

@@ -581,9 +581,13 @@ void Spalte_Links_Setzen(const std::vector<Hoehenmarke*>& links, const std::vect
   }
 }
 
-Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
-  Hoehenmarken h;
-  std::vector<Hoehenmarke>& marken = h.marken;
+// The marks of the levels, with the depths they write: the profile's top (where the window begins
+// at it or under it), the window's top, the layers' boundaries within the window, its foot, and
+// the ground water's table within it for the figures of earth and water pressure (not the signed
+// ones), in this order; a water mark at a level whose mark writes the same depth writes none.
+std::vector<Hoehenmarke> Marken_Sammeln(const ErddruckGrafikOptionen& o, const Bodenprofil& profil,
+                                        int stil) {
+  std::vector<Hoehenmarke> marken;
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
   auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
@@ -599,9 +603,6 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
                   o.einheit);
     marken.push_back(k);
   };
-  // The levels marked, in this order: the profile's top (where the window begins at it or under
-  // it), the window's top, the layers' boundaries within the window, its foot, and the ground
-  // water's table within it for the figures of earth and water pressure (not the signed ones).
   auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
   if (r5(profil.z_oben - o.z_oben) >= 0) neu(profil.z_oben, false);
   neu(o.z_oben, false);
@@ -616,23 +617,35 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     if (k.wasser)
       for (const Hoehenmarke& g : marken)
         if (!g.wasser && r5(g.z - k.z) == 0) k.ohne_text = true;
-  // The marks by depth, the water mark after them (they are drawn in their own order).
+  return marken;
+}
+
+// The marks by depth, the water mark after them (they are drawn in their own order).
+std::vector<Hoehenmarke*> Marken_Folge(std::vector<Hoehenmarke>& marken) {
+  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   std::vector<Hoehenmarke*> folge;
   for (Hoehenmarke& k : marken) folge.push_back(&k);
   std::stable_sort(folge.begin(), folge.end(), [&](const Hoehenmarke* a, const Hoehenmarke* b) {
     return std::pair(a->wasser, r5(a->z)) < std::pair(b->wasser, r5(b->z));
   });
+  return folge;
+}
 
-  // Down the page in cm.
-  auto runter = [&](double zz) { return (o.z_nach_unten == 2 ? zz : -zz) / m; };
-  // The triangles, down the marks, each clear of those before it; a water mark whose
-  // triangle and bars would meet one stands further right in the column (clear of the texts
-  // there, which keep clear of every mark's parts).
-  std::vector<DepthSpan> belegt;
-  std::vector<DepthSpan> dreiecke;
+// A depth z down the page in cm (at `m` metres a cm).
+double Runter(const ErddruckGrafikOptionen& o, double m, double z) {
+  return (o.z_nach_unten == 2 ? z : -z) / m;
+}
+
+// The triangles, down the marks (`folge`), each clear of those before it (`dreiecke`, down the
+// page in cm); a water mark whose triangle and bars would meet one stands further right in the
+// column (clear of the texts there, which keep clear of every mark's parts), another mark has
+// none. `belegt`: what the texts over the marks keep clear of, each mark's triangle (with the
+// water mark's bars) or its point, and its line.
+void Dreiecke_Setzen(const std::vector<Hoehenmarke*>& folge, const ErddruckGrafikOptionen& o, double m,
+                     std::vector<DepthSpan>& belegt, std::vector<DepthSpan>& dreiecke) {
   for (Hoehenmarke* kp : folge) {
     Hoehenmarke& k = *kp;
-    const double y = runter(k.z);
+    const double y = Runter(o, m, k.z);
     const DepthSpan teil{y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0)};
     bool frei = true;
     for (const DepthSpan& d : dreiecke)
@@ -648,23 +661,31 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     // mark under its point)
     if (!k.wasser || k.x_versatz > 0) belegt.push_back({y, y});
   }
-  // A mark without its triangle at the column's edge has no place over it: its text stands in
-  // the column left of the marks, tied to its line by its leader (over another mark's triangle
-  // it would read as that mark's).
-  auto beiseite = [](const Hoehenmarke& k) { return k.wasser ? k.x_versatz > 0 : !k.dreieck; };
+}
+
+// A mark without its triangle at the column's edge has no place over it: its text stands in
+// the column left of the marks, tied to its line by its leader (over another mark's triangle
+// it would read as that mark's).
+bool Beiseite(const Hoehenmarke& k) { return k.wasser ? k.x_versatz > 0 : !k.dreieck; }
+
+// The texts over the marks (`folge`, but those beside), placed along the depth axis clear of
+// `belegt` (base/depth_placement.h): over its triangle, or moved the least and then tied to its
+// line by a leader, or in the column left of the marks.
+void Texte_Ueber_Setzen(const std::vector<Hoehenmarke*>& folge, const std::vector<DepthSpan>& belegt,
+                        const ErddruckGrafikOptionen& o, double m) {
   std::vector<DepthText> texte;
   for (Hoehenmarke* kp : folge) {
     Hoehenmarke& k = *kp;
     if (k.ohne_text) continue;
-    const double y = runter(k.z);
+    const double y = Runter(o, m, k.z);
     k.platz.wanted = y - Marke_Ueber - Marke_Versalien;
     k.platz.height = Marke_Versalien;
     k.platz.line = y;
-    if (!beiseite(k)) texte.push_back(k.platz);
+    if (!Beiseite(k)) texte.push_back(k.platz);
   }
   DepthRoom raum;
-  raum.top = std::min(runter(o.z_oben), runter(o.z_unten)) - o.rand_oben;
-  raum.bottom = std::max(runter(o.z_oben), runter(o.z_unten)) + o.rand_unten + 0.5;
+  raum.top = std::min(Runter(o, m, o.z_oben), Runter(o, m, o.z_unten)) - o.rand_oben;
+  raum.bottom = std::max(Runter(o, m, o.z_oben), Runter(o, m, o.z_unten)) + o.rand_unten + 0.5;
   raum.gap = 2 * Marke_Luft;
   raum.clear = Marke_Luft;
   raum.near = Marke_Ueber + Marke_Versalien / 2;
@@ -672,14 +693,18 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   Place_Along_Depth(texte, belegt, raum);
   std::size_t i = 0;
   for (Hoehenmarke* k : folge)
-    if (!k->ohne_text && !beiseite(*k)) k->platz = texte[i++];
-  // The texts in the column left of the marks stand level with no mark's triangle (beside one,
-  // a text reads as that mark's), and read in the order of the depths with the texts over the
-  // marks, a text height clear of those of other depths: where one would not, or where a mark
-  // has no triangle at the column's edge, that column is laid out again, each text beside its
-  // line where there is room, in their order between the triangles; a text over a mark that
-  // would then stand under a deeper one of the column, or within a text height of it, joins the
-  // column.
+    if (!k->ohne_text && !Beiseite(*k)) k->platz = texte[i++];
+}
+
+// The texts in the column left of the marks stand level with no mark's triangle (`dreiecke`;
+// beside one, a text reads as that mark's), and read in the order of the depths with the texts
+// over the marks, a text height clear of those of other depths: where one would not, or where a
+// mark has no triangle at the column's edge, that column is laid out again, each text beside its
+// line where there is room, in their order between the triangles; a text over a mark that would
+// then stand under a deeper one of the column, or within a text height of it, joins the column.
+// `links` the marks (of `folge`) whose texts stand in that column, `ueber` those over their marks.
+void Spalte_Links_Ordnen(const std::vector<Hoehenmarke*>& folge, const std::vector<DepthSpan>& dreiecke,
+                         std::vector<Hoehenmarke*>& links, std::vector<Hoehenmarke*>& ueber) {
   auto auf_hoehe = [&](const DepthText& p) {
     return std::any_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
       return p.top < d.bottom + Marke_Luft && p.top + p.height > d.top - Marke_Luft;
@@ -693,14 +718,12 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     return i.z > l.z ? i.platz.top < l.platz.top + l.platz.height + h - 1e-9
                      : l.platz.top < i.platz.top + i.platz.height + h - 1e-9;
   };
-  std::vector<Hoehenmarke*> links;
-  std::vector<Hoehenmarke*> ueber;
   auto spalten = [&] {
     links.clear();
     ueber.clear();
     for (Hoehenmarke* k : folge)
       if (!k->ohne_text) {
-        if (beiseite(*k) || k->platz.beside)
+        if (Beiseite(*k) || k->platz.beside)
           links.push_back(k);
         else
           ueber.push_back(k);
@@ -708,7 +731,7 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   };
   spalten();
   bool neu_setzen = std::any_of(links.begin(), links.end(), [&](const Hoehenmarke* k) {
-    return beiseite(*k) || auf_hoehe(k->platz) ||
+    return Beiseite(*k) || auf_hoehe(k->platz) ||
            std::any_of(ueber.begin(), ueber.end(), [&](const Hoehenmarke* i) { return kreuzen(*i, *k); });
   });
   while (neu_setzen) {
@@ -723,10 +746,13 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
       }
     if (neu_setzen) spalten();
   }
-  // A triangle whose text stands in the column, right under the text over another mark's
-  // triangle (its top less than that text's room over its own line and half a triangle under
-  // its baseline), would read as that mark's: it is left out, its line and its text with the
-  // leader stand for it.
+}
+
+// A triangle whose text stands in the column (`links`), right under the text over another mark's
+// triangle (`ueber`; its top less than that text's room over its own line and half a triangle
+// under its baseline), would read as that mark's: it is left out, its line and its text with the
+// leader stand for it.
+void Dreiecke_Auslassen(const std::vector<Hoehenmarke*>& links, const std::vector<Hoehenmarke*>& ueber) {
   for (Hoehenmarke* k : links)
     if (!k->wasser && k->dreieck)
       for (const Hoehenmarke* i : ueber) {
@@ -734,13 +760,34 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
         if (i->z != k->z && unter_text >= 0 && unter_text < Marke_Ueber + Marke_Dreieck / 2)
           k->dreieck = false;
       }
-  for (Hoehenmarke& k : marken) {
+}
+
+// The width (cm) of the column left of the marks: its texts, or the lanes of the leaders of texts
+// over the marks.
+double Seitenspalte_Messen(const std::vector<Hoehenmarke>& marken) {
+  double seitenspalte = 0;
+  for (const Hoehenmarke& k : marken) {
     if (k.ohne_text) continue;
     if (k.platz.beside)
-      h.seitenspalte = std::max(h.seitenspalte, Marke_Seite + Level_Mark_Text_Width(k.text, Marke_Groesse));
+      seitenspalte = std::max(seitenspalte, Marke_Seite + Level_Mark_Text_Width(k.text, Marke_Groesse));
     else if (k.platz.leader)  // (its lane left of the column)
-      h.seitenspalte = std::max(h.seitenspalte, Marke_Fuehrung_Ende + Marke_Luft);
+      seitenspalte = std::max(seitenspalte, Marke_Fuehrung_Ende + Marke_Luft);
   }
+  return seitenspalte;
+}
+
+Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m,
+                                 int stil) {
+  Hoehenmarken h;
+  h.marken = Marken_Sammeln(o, profil, stil);
+  const std::vector<Hoehenmarke*> folge = Marken_Folge(h.marken);
+  std::vector<DepthSpan> belegt, dreiecke;
+  Dreiecke_Setzen(folge, o, m, belegt, dreiecke);
+  Texte_Ueber_Setzen(folge, belegt, o, m);
+  std::vector<Hoehenmarke*> links, ueber;
+  Spalte_Links_Ordnen(folge, dreiecke, links, ueber);
+  Dreiecke_Auslassen(links, ueber);
+  h.seitenspalte = Seitenspalte_Messen(h.marken);
   return h;
 }
 

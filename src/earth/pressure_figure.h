@@ -2,7 +2,9 @@
 // its vertical axis, inside a "#SHOWGRAFIC" block opened by the diagram: filled parts per band
 // (positive and negative, outer and inner figure), edges and step lines, direction marks,
 // value labels in the label column, sign circles, and a column of symbols for bands without
-// ordinates.
+// ordinates. Laid out by the walk down its bands (pressure_figure.cpp), its value labels placed
+// by figure_labels.cpp (the class both share: figure_walk.h), drawn from its layout
+// (figure_layout.h).
 //
 // World units: x in ordinate units (kN/m²), y in depth (m). u ordinate units per cm, m metres
 // per cm; t the text height in m, c the label column width in units.
@@ -22,7 +24,8 @@
 // `marken`: the parts of the diagram's level marks in depths (their triangles and the depths they
 // write, where the marks' layout sets them), each with its mark's depth: a value beside the label
 // column stands level with none of another depth; the head's and the foot's values at a mark are
-// never left out.
+// never left out, and the figure's largest and smallest values (the smallest where negative) are
+// the last to be left out: written though the other values of their lines yield.
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
@@ -49,7 +52,3 @@ double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const Er
 // high: the label column beside the figure holds it clear of the figure and the axis.
 double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                                           int dezimalen, double texthoehe);
-
-// The symbol of a band without ordinates at (x, z), 0.4 cm long, pointing away from the axis
-// to the side's figure.
-void Draw_Band_Symbol(int seite, double x, double z, double u, double m);

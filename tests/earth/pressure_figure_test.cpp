@@ -606,9 +606,9 @@ std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fi
 //     foot's "0.1" stands under the foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
 //   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; lines 0 and 0.07 and the symbol form
 //     one span; the head's "0.4" below it from 0.166; "1.2" (the upper value of 0.07 m) may not
-//     stand above it and cannot stand below it where a reader follows its leader (from 0.07 m
-//     down beside the head's value, along the head's leader): the figure leaves it to the table
-//     and says so (see CrowdedLinesLeaveTheirValuesToTheTable);
+//     stand above it; the figure's largest value, the last it leaves out, it stands under the
+//     head's, a gap of 2k after it, from 0.166 + t + 2k = 0.499, tied to its line by its leader
+//     (see CrowdedFigureKeepsItsExtremes);
 //   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the extreme 1.8 at 1.7 m
 //     above its line from 1.7 − k − t = 1.433; the bottom's "0.2" has no room between the
 //     extreme's line and the foot's (0.3 − 2 · 0.99 k < t): under the foot's line (nothing
@@ -621,7 +621,9 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
        {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 - 0.99 * k - T, 1.85, false},
         {"0.1", 2 + 0.99 * k, 2, false}}},
-      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}}, {{"0.4", frei, 0, false}}},
+      {"a short band at the head",
+       {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
+       {{"0.4", frei, 0, false}, {"1.2", frei + T + 2 * k, 0.07, false}}},
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
        {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 + 0.99 * k, 2, false}}},
   };
@@ -1467,12 +1469,14 @@ TEST(ErddruckFigur, EachStepWritesBothValuesAfterAStepToTheSameText) {
 // 20 m (0.2 cm a metre, 1 m a text height, k = 0.33 m): the lines from the head to 0.75 m lie within
 // 0.15 cm, nearer each other than a label's room (its height and k on either side, 1.67 m). The
 // figure cannot write their eleven values where a reader follows each to its line: it writes the
-// head's "25.7", leaves the values among those lines out and says so (the diagram writes that the
-// table has them); the values of 2.75 m ("2.6" -> "2.1", 0.4 cm under 0.75 m) and of 9.80 m ("1.8"
-// -> "2.0") at their lines, "2.0" standing for the foot's 1.95 on the level run to it. Every value
-// it writes: within 0.8 cm of its line, no leader nearer another depth's than 0.03 cm (unless they
-// part where their lines meet), none beside the label column level with another depth's line or
-// with a level mark (0.00, 0.05, 0.10 and 20.00 m).
+// head's "25.7" and its largest value, "29.8" of 0.05 m (the last values it leaves out), leaves
+// the other values among those lines out and says so (the diagram writes that the table has
+// them); the values of 2.75 m ("2.6" -> "2.1", 0.4 cm under 0.75 m) and of 9.80 m ("1.8" -> "2.0")
+// at their lines, "2.0" standing for the foot's 1.95 on the level run to it. Every value it writes
+// a reader follows to its line (within 0.8 cm of it, no leader nearer another depth's than
+// 0.03 cm unless they part where their lines meet, none beside the label column level with
+// another depth's line or with a level mark: 0.00, 0.05, 0.10 and 20.00 m) but the largest, whose
+// leader from 0.05 m runs along the head's, 0.005 cm from it: the figure asks for more height.
 TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
   const std::vector<FigurZeile> zeilen = {{0.00, 0.05, 25.67, 25.67, 0}, {0.05, 0.20, 29.77, 26.66, 0},
                                           {0.20, 0.35, 25.23, 13.01, 0}, {0.35, 0.60, 13.56, 4.26, 0},
@@ -1485,22 +1489,131 @@ TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
   const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
                                                    Optionen(0.00, 20.00), true, marken);
   EXPECT_TRUE(bild.ausgelassen);
-  EXPECT_FALSE(bild.unlesbar);
+  EXPECT_TRUE(bild.unlesbar) << "the largest value's leader along the head's: more height asked for";
   std::vector<double> linien;
   for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
   linien.push_back(20.00);
-  for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken)) ADD_FAILURE() << fehler;
+  for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken))
+    if (fehler.find("\"29.8\"") == std::string::npos) ADD_FAILURE() << fehler;
   std::vector<std::pair<std::string, double>> geschrieben;
   for (const Figurtext& x : bild.texte)
     if (x.art == Figurtextart::WERT) geschrieben.push_back({x.text, x.linie});
-  const std::vector<std::pair<std::string, double>> erwartet = {{"25.7", 0.00}, {"2.6", 2.75}, {"2.1", 2.75},
-                                                                {"1.8", 9.80}, {"2.0", 9.80}};
+  const std::vector<std::pair<std::string, double>> erwartet = {
+      {"25.7", 0.00}, {"29.8", 0.05}, {"2.6", 2.75}, {"2.1", 2.75}, {"1.8", 9.80}, {"2.0", 9.80}};
   for (const auto& w : erwartet)
     EXPECT_NE(std::find(geschrieben.begin(), geschrieben.end(), w), geschrieben.end())
         << "\"" << w.first << "\" at its line " << w.second << " m";
   for (const auto& [text, linie] : geschrieben)
     EXPECT_TRUE(linie < 0.75 + 1e-9 || std::find(erwartet.begin(), erwartet.end(), std::pair(text, linie)) != erwartet.end())
         << "\"" << text << "\" of " << linie << " m, a line no other crowds, written as expected";
+}
+
+// A figure keeps its extremes: where it leaves values among crowded lines to the table, its
+// largest value and its smallest where negative are the last it leaves out, with the head's and
+// the foot's: the values of their lines and of the other crowded lines yield to them (a head's or
+// a foot's value not at a level mark, of a figure that begins or ends among the others' lines,
+// yields to an extreme only, and is taken back before the others). Per case the figure laid out
+// on its active side, its window's height on the page given, the text 0.2 cm high (k = 1/15 cm),
+// with the level marks' triangles and depths; the values expected written at their own lines (the
+// extreme among them), the diagram saying that the table has the values left out, and every value
+// written one a reader follows to its line (else the figure asks for more height):
+//   an earth figure (W1 1.20 m high under a slope 0.50 m off the wall, its first layer 0.10 m:
+//     the vertical pressure of the soil as its table prints it, 0.00 at the ground, 0.09 -> 0.06
+//     at 0.10 m, 0.21 at 0.35 m, 0.39 at 0.64 m, 0.42 -> 1.51 at 0.69 m, 1.94 -> 2.14 at 0.85 m,
+//     2.16 -> 1.96 at 0.86 m, 2.10 at the foot 0.90 m), the window from the head 0.30 m over the
+//     ground 6 cm high (0.2 m a cm): the lines of 0.85, 0.86 and 0.90 m lie within 0.25 cm, less
+//     than a label's room (0.33 cm); its largest value 2.16 at 0.86 m ("2.2") written, where the
+//     figure wrote "1.9" and "2.1" of 0.85 m before and left "2.2" out;
+//   a result curve over the depth (style 3) with a jump at 0.03 m and one at 0.06 m under its head
+//     (1.0 -> -3.4 from 0 to 0.03 m, 2.0 -> 1.5 to 0.06 m, 2.0 -> 3.0 to the foot 2.00 m), the
+//     window 6 cm high: its smallest value -3.4 at 0.03 m written, where the figure wrote the
+//     values of 0.06 m ("1.5" -> "2.0") before and left "-3.4" out;
+//   a figure that ends at 0.67 m, 1.33 m above the window's foot, its largest value 7.2 at 0.65 m
+//     (3.6 -> 4.4 from 0 to 0.62 m, 5.5 -> 7.2 to 0.65 m, 5.4 -> 2.6 to 0.67 m), the window 4 cm
+//     for 2.00 m: the largest and the foot's "2.6" written, the values of 0.62 m ("4.4" -> "5.5")
+//     left out, where the figure wrote those and left out the foot's before;
+//   a strip's figure that ends among the others' lines (W1 20.00 m high without a free height,
+//     its first layer 0.05 m, the water at 0.10 m, under a slope from the wall 3.00 m long and
+//     1.00 m high, a strip of 50 kN/m² from the wall to 0.20 m: the strip's horizontal pressure as
+//     its table prints it, 23.33 from the head to 0.05 m, 27.16 -> 24.05 to 0.20 m, 22.61 -> 10.40
+//     to 0.35 m, 10.95 -> 1.65 to 0.60 m, 2.53 -> 0.50 to 0.70 m, 0.09 to its foot 0.75 m), the
+//     window 4 cm for 20 m with the level marks as the diagram lays them out there (the head's
+//     triangle and its depth over it, the depth of 0.05 m in the column left of the marks, the
+//     water's symbol at 0.10 m and its depth, the foot's triangle and depth): its largest value
+//     27.16 at 0.05 m ("27.2") written, where the figure wrote the foot's "0.1" before and left
+//     "27.2" out; the foot's value, not at a level mark, yields to it. The largest value's leader
+//     runs along the head's, lines 0.01 cm apart: the figure asks for more height.
+TEST(ErddruckFigur, CrowdedFigureKeepsItsExtremes) {
+  struct Fall {
+    const char* name;
+    int stil;
+    double z_kopf, z_fuss, hoehe;  // the window and its height on the page (cm)
+    std::vector<FigurZeile> zeilen;
+    std::vector<double> marken;                           // the depths of the level marks
+    std::vector<std::pair<std::string, double>> werte;    // values written (text, line), the extreme first
+    // The parts of the level marks as the diagram lays them out (empty: each mark's triangle and
+    // its depth over it).
+    std::vector<DepthLevel> teile = {};
+    bool lesbar = true;  // every value written one a reader follows (else the figure asks for more height)
+  };
+  const std::vector<Fall> faelle = {
+      {"an earth figure, its largest value among crowded lines over its foot", 1, -0.30, 0.90, 6.0,
+       {{0.00, 0.10, 0.00, 0.09, 0},
+        {0.10, 0.35, 0.06, 0.21, 0},
+        {0.35, 0.64, 0.21, 0.39, 0},
+        {0.64, 0.69, 0.39, 0.42, 0},
+        {0.69, 0.85, 1.51, 1.94, 0},
+        {0.85, 0.86, 2.14, 2.16, 0},
+        {0.86, 0.90, 1.96, 2.10, 0}},
+       {-0.30, 0.00, 0.10, 0.90},
+       {{"2.2", 0.86}, {"0.0", 0.00}, {"2.1", 0.90}}},
+      {"a result curve, its smallest value among crowded lines under its head", 3, 0.00, 2.00, 6.0,
+       {{0.00, 0.03, 1.0, -3.4, 0}, {0.03, 0.06, 2.0, 1.5, 0}, {0.06, 2.00, 2.0, 3.0, 0}},
+       {0.00, 2.00},
+       {{"-3.4", 0.03}, {"1.0", 0.00}, {"3.0", 2.00}}},
+      {"a figure ending above the window's foot, its largest value among crowded lines", 1, 0.00, 2.00, 4.0,
+       {{0.00, 0.62, 3.6, 4.4, 0}, {0.62, 0.65, 5.5, 7.2, 0}, {0.65, 0.67, 5.4, 2.6, 0}},
+       {0.00, 2.00},
+       {{"7.2", 0.65}, {"3.6", 0.00}, {"2.6", 0.67}}},
+      {"a strip's figure, its largest value among crowded lines under its head", 1, 0.00, 20.00, 4.0,
+       {{0.00, 0.05, 23.33, 23.33, 0},
+        {0.05, 0.20, 27.16, 24.05, 0},
+        {0.20, 0.35, 22.61, 10.40, 0},
+        {0.35, 0.60, 10.95, 1.65, 0},
+        {0.60, 0.70, 2.53, 0.50, 0},
+        {0.70, 0.75, 0.09, 0.09, 0}},
+       {},
+       {{"27.2", 0.05}, {"23.3", 0.00}},
+       {{-0.66, 0.00, 0.00},
+        {-1.71, -0.99, 0.00},
+        {0.05, 0.77, 0.05},
+        {-0.56, 0.58, 0.10},
+        {0.92, 1.64, 0.10},
+        {19.34, 20.00, 20.00},
+        {18.29, 19.01, 20.00}},
+       false},
+  };
+  for (const Fall& f : faelle) {
+    FigurKomponente k(f.stil, 1, {}, f.zeilen);
+    double e = 0;
+    for (const FigurZeile& z : f.zeilen) e = std::max({e, std::abs(z.e1), std::abs(z.e2)});
+    const double m = (f.z_fuss - f.z_kopf) / f.hoehe, t = 0.2 * m, u = e / 2, c = u;
+    const std::vector<DepthLevel> marken = f.teile.empty() ? Marken(f.marken, m, true) : f.teile;
+    const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c + e, e, c, t, u,
+                                                     m, Optionen(f.z_kopf, f.z_fuss), true, marken);
+    EXPECT_TRUE(bild.ausgelassen) << f.name;
+    EXPECT_EQ(bild.unlesbar, !f.lesbar) << f.name;
+    std::vector<double> linien;
+    for (const FigurZeile& z : f.zeilen) linien.push_back(z.z1);
+    linien.push_back(f.zeilen.back().z2);
+    const std::string extrem = "\"" + f.werte.front().first + "\"";
+    for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken))
+      if (f.lesbar || fehler.find(extrem) == std::string::npos) ADD_FAILURE() << f.name << ": " << fehler;
+    for (const auto& [text, linie] : f.werte)
+      EXPECT_TRUE(std::any_of(bild.texte.begin(), bild.texte.end(), [&](const Figurtext& x) {
+        return x.art == Figurtextart::WERT && x.text == text && std::abs(x.linie - linie) < 1e-9;
+      })) << f.name << ": \"" << text << "\" at its line " << linie << " m";
+  }
 }
 
 // A value beside the label column stands level with no level mark of another depth, its triangle

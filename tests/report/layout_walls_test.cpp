@@ -469,7 +469,7 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_slope_strip_70", "W1, slope 0.50/3.00/1.00 m, layer 0.08 m, water 0.13 m, strip 70 kN/m2 0-0.30 m",
        "W1", Slope_Strip_Water(2.75, 0.08, 0.13, 0.0, 0.30, 70.0)},
       // (values crowded under the head beyond what a reader could follow: fewer written, the
-      // diagram saying that the table has them)
+      // diagram saying that the table has them, each figure's largest value written all the same)
       {"layout_w1_2000_slope_strip_50",
        "W1 20.00 m high, no free height, layer 0.05 m, water 0.10 m, slope 3.00/1.00 m, strip 50 kN/m2 0-0.20 m", "W1",
        Tall_Under_Strip(true)},

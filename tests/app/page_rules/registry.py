@@ -3,8 +3,9 @@
 RULES: name -> rule(doc) -> [fault line], in the order the rules of every set run. Rules read
 page by page (see helpers.page_rule) that are listed one after the other run together, page by
 page. SETS: "all", every rule; "values", the rules of the diagrams' values (each value a figure
-must write written, at its own depth, rounded as its table prints it, a value away from its place
-level with no other depth's line and its leader clear of the others), the minimum mark, its
+must write written, at its own depth, rounded as its table prints it, its extremes written where
+it leaves values to the table, a value away from its place level with no other depth's line and
+its leader clear of the others), the minimum mark, its
 caption and the values' colours, the level marks' texts, and the headings and captions at a
 page's foot: the lines of the pages that hold a drawing alone are read, the whole wall matrix in
 the time of a test. The rules of the drawings return no fault without the drawing log, the
@@ -41,6 +42,7 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     marks.earth_mark_faults,
     mark_order.mark_order_faults,
     values.diagram_value_faults,
+    values.extremes_left_out,
     values.labels_rounded_off_table,
     diagrams.diagrams_parted_from_tables,
     values.diagram_placement_faults,
@@ -71,6 +73,7 @@ SETS = {
         "mark_text_faults",
         "mark_order_faults",
         "diagram_value_faults",
+        "extremes_left_out",
         "labels_rounded_off_table",
         "diagram_placement_faults",
         "step_slot_faults",

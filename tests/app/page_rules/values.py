@@ -12,6 +12,9 @@ its table prints them.
     among lines too close for each to be written at its own, where the diagram says under its
     figures that the table holds the values it leaves out, need not be written (see
     `left_to_table`); the head's and the foot's always.
+  - a diagram's figure that does not write its table's largest or smallest value anywhere (see
+    `extremes_left_out`): a reader takes the largest value written for the figure's largest; a
+    figure leaves values among crowded lines to the table, never its extremes.
 """
 import collections
 import re
@@ -20,19 +23,31 @@ from .helpers import CM, FINE_DPI, INKED, figure_labels, table_blocks, value_tex
 from .marks import level_marks
 
 
-def required_rows(column, zs, decimals):
-    """The rows of a table's column [(depth, value)] that its figure must write, by their index:
-    the head and the foot where the column's first and last rows stand at a level mark (depths
-    zs; a table whose rows stop where the wall is not designable ends above the foot), the
-    largest and the smallest value (where it is not 0, of a column that spans the diagram's
-    depths), and both rows of every step (see step_rows)."""
-    wanted = [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
+def end_rows(column, zs):
+    """The head and the foot of a table's column [(depth, value)], by their index, where its first
+    and last rows stand at a level mark (depths zs; a table whose rows stop where the wall is not
+    designable ends above the foot)."""
+    return [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
+
+
+def extreme_rows(column, zs):
+    """The rows of a table's column [(depth, value)] that hold its largest value (where above 0)
+    and its smallest (where below 0), by their index (the first of each), where the column spans
+    the diagram's depths (its head and foot at level marks, see end_rows): the extremes its
+    figure writes."""
+    if len(end_rows(column, zs)) < 2:
+        return []
     top = max(range(len(column)), key=lambda i: column[i][1])
     low = min(range(len(column)), key=lambda i: column[i][1])
-    if column[top][1] > 0.005 and len(wanted) == 2:
-        wanted.append(top)
-    if column[low][1] < -0.005 and len(wanted) >= 2:
-        wanted.append(low)
+    return [i for (i, keep) in ((top, column[top][1] > 0.005), (low, column[low][1] < -0.005)) if keep]
+
+
+def required_rows(column, zs, decimals):
+    """The rows of a table's column [(depth, value)] that its figure must write, by their index:
+    the head and the foot where they stand at a level mark (see end_rows), the largest and the
+    smallest value (where it is not 0, of a column that spans the diagram's depths, see
+    extreme_rows), and both rows of every step (see step_rows)."""
+    wanted = end_rows(column, zs) + extreme_rows(column, zs)
     for i in step_rows(column, decimals):
         wanted += [i, i + 1]
     return sorted(set(wanted))
@@ -217,6 +232,29 @@ def diagram_value_faults(doc):
             out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm does not write '
                        f'{v:.2f} at {z:.2f} m (its table\'s value; the figure writes '
                        f'{", ".join(w[4] for w in sorted(labels, key=lambda w: w[1]))})')
+    return out
+
+
+def extremes_left_out(doc):
+    """Faults: a diagram's figure that writes its table's largest or smallest value (see
+    extreme_rows: where above, and below, 0, of a column that spans the diagram's depths) nowhere,
+    whether or not its diagram says that the table holds the values its figures leave out (see
+    says_values_left_out): a reader takes the largest value written for the figure's largest
+    (25.7 for 29.77, 14 % less). A label that reads the value (either rounding of a half, see
+    value_texts) at any depth writes it."""
+    if not doc.drawing_log:
+        return []
+    out = []
+    for f in matched_figures(doc):
+        column, decimals, page, frame = f.column, f.decimals, f.page, f.frame
+        for i in extreme_rows(column, f.zs):
+            z, v = column[i]
+            if any(w[4] in value_texts(v, decimals) for w in f.labels):
+                continue
+            which = "largest" if v > 0 else "smallest"
+            out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm does not write '
+                       f'its {which} value {v:.2f} at {z:.2f} m (its table\'s; the figure writes '
+                       f'{", ".join(w[4] for w in sorted(f.labels, key=lambda w: w[1]))})')
     return out
 
 

@@ -57,6 +57,7 @@ class ValuesSet(unittest.TestCase):
         ("slope_strip_80_variable_value_past_frame",
          '"3.8" of the diagram on page 2 at (2.4, 2.6) cm stands 0.1 cm beyond its frame'),
         ("slope_strip_60_vertical_foot_left_out", 'its lowest value "1.3" is not the foot\'s 1.18 at 0.70 m'),
+        ("tall_2000_extremes_left_out", "does not write its largest value 29.77 at 0.05 m"),
         ("cantilever_200_variable_step_unwritten",
          "0.44 at 0.76 m is not written at its depth (beside its line or tied there by a leader)"),
         ("tall_2000_variable_bundle", '"1.8" stands under the foot\'s line at 20.00 m, where it reads as the foot\'s '

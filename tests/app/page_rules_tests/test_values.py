@@ -48,6 +48,18 @@ class DiagramValues(cases.RuleCase):
         # at 0.80 m as "2.0" (the printed value rounded half away from zero). Faulty: "1.9".
         ("labels_rounded_off_table", "w1_120_minimum", "w1_120_label_rounded_down",
          'writes "1.9" at 0.86 m for its table\'s 1.95: read as the table, "2.0"'),
+        # W1 made 20.00 m high without a free height (its first layer 0.05 m, the water at 0.10 m,
+        # a slope from the wall 3.00 m long and 1.00 m high, a strip of 50 kN/m² from the wall to
+        # 0.20 m), the variable resultant pressure, its lines from the head to 0.75 m within 0.4 cm,
+        # values among them left to the table ("weitere Werte in der Tabelle"): e_h writes its
+        # largest value "29.8" (29.77 at 0.05 m) under the head's "25.7", e_v its "3.9" (3.88) under
+        # "3.6". Faulty, as the program printed it before a figure kept its extremes: "29.8" and
+        # "3.9" left out, the head's "25.7" the largest value e_h writes (14 % less).
+        ("extremes_left_out", "tall_2000_extremes", "tall_2000_extremes_left_out",
+         "does not write its largest value 29.77 at 0.05 m (its table's; the figure writes 25.7, 3.1, 2.7, 2.6, 2.1, "
+         "1.8, 2.0)"),
+        ("extremes_left_out", "tall_2000_extremes", "tall_2000_extremes_left_out",
+         "does not write its largest value 3.88 at 0.05 m"),
     )
     INSIDE = (
         ("diagram_placement_faults", "w1_120_value_near_its_line"),
