@@ -15,6 +15,7 @@
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
 #include "wallcalc/check_points.h"
+#include "wallcalc/limit_load_points.h"
 #include "wallcalc/masonry_governing.h"
 #include "wallcalc/masonry_records.h"
 #include "wall/kellerwand.h"
@@ -592,8 +593,8 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   return printed;
 }
 
-std::string Masonry_Buckling_Check_Name(const Kellerwand* w, int flags) {
-  switch (Masonry_Slenderness_Part(w, flags)) {
+std::string Masonry_Buckling_Check_Name(SlendernessPart part) {
+  switch (part) {
     case SlendernessPart::UpperWall: return "Knicksicherheitsnachweis der Oberwand";
     case SlendernessPart::FullThickness: return "Knicksicherheitsnachweis der Wand in voller Dicke";
     case SlendernessPart::Wall: break;
@@ -606,7 +607,7 @@ std::string Masonry_Check_Name_At(const Kellerwand* w, const char* name, const M
   if (Governing_Kind(name) != MasonryCheckKind::Buckling || at.satz < 0 || at.satz >= KW_KNICK_SAETZE ||
       at.situation < 0 || at.situation >= KW_SITUATIONEN)
     return name;
-  return Masonry_Buckling_Check_Name(w, r.mw_knicken[at.satz].situation[at.situation].flags);
+  return Masonry_Buckling_Check_Name(Masonry_Slenderness_Part(w, r.mw_knicken[at.satz].situation[at.situation].flags));
 }
 
 std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
@@ -679,28 +680,23 @@ std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const
     }
     const int at = shown.at >= 0 ? shown.at : any.at;
     if (at < 0) continue;
-    const std::string name = g == MasonryCheckKind::Buckling && grp.part != SlendernessPart::Wall
-                                 ? Masonry_Buckling_Check_Name(w, grp.part == SlendernessPart::UpperWall ? MW_PUNKT_OBERWAND : 0)
-                                 : std::string(Check_Name(g));
+    const std::string name = g == MasonryCheckKind::Buckling ? Masonry_Buckling_Check_Name(grp.part) : Check_Name(g);
     failed.push_back({name, r.punkt_z[at]});
   }
   // The limit load at its points (below the ceiling under DIN 1053-100 only, the middle of the
   // backfill, the given depth) where it was carried out within its conditions and failed: the arch
   // model that does not hold (no ratio) before the largest utilisation.
-  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
-  const int limit_points[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
   double worst = 0.0;
   int at = -1;
   for (int b = 0; b < 3; ++b) {
     const MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
-    const int p = limit_points[b];
-    if (p < 0 || p >= r.n_punkte || !(g.flags & MW_PUNKT_GEFUEHRT) || (g.flags & MW_PUNKT_NICHT_ANWENDBAR) ||
-        !(g.flags & MW_PUNKT_FEHLER))
+    const int p = Kellerwand_Grenzlast_Punkt(*w, b);
+    if (p < 0 || !(g.flags & MW_PUNKT_GEFUEHRT) || (g.flags & MW_PUNKT_NICHT_ANWENDBAR) || !(g.flags & MW_PUNKT_FEHLER))
       continue;
-    const double u = g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U;
+    const double u = Kellerwand_Grenzlast_Angebot(g);
     if (at < 0 || MwMassgebend::Gilt_Vor(u, worst)) worst = u, at = p;
   }
-  if (at >= 0) failed.push_back({"Grenzlastnachweis", r.punkt_z[at]});
+  if (at >= 0) failed.push_back({MW_GRENZLASTNACHWEIS, r.punkt_z[at]});
   return failed;
 }
 

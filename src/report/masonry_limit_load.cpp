@@ -27,8 +27,6 @@
 
 namespace {
 
-// The name the calculation gives the limit-load check as governing.
-constexpr const char* Limit_Load_Check = "Grenzlastnachweis";
 
 
 // "Wandkopflast 1 Decke mit Moment M = 5.90 kNm/m", one for each head load whose own moment
@@ -408,7 +406,7 @@ void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std:
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const StabilityVerdict v = Stability_Verdict(w, printed);
   const bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
-  if (std::strcmp(v.m.nachweis, Limit_Load_Check) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
+  if (std::strcmp(v.m.nachweis, MW_GRENZLASTNACHWEIS) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
     return;
   // The record the governing value came from, as the summary keeps it.
   const int b = v.m.stelle_max.satz;

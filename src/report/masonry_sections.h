@@ -98,10 +98,10 @@ const MasonryPrintedPoint* Masonry_Slenderness_Said(const Kellerwand* wall, cons
 // closing names by itself: they are passed over.)
 bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
                                    MwZusammenfassung* named, bool serviceability);
-// The buckling check's name as the closing gives it for a record with these flags: with a thinner
-// upper wall the part it was made in ("Knicksicherheitsnachweis der Oberwand", "... der Wand in
-// voller Dicke"), else "Knicksicherheitsnachweis".
-std::string Masonry_Buckling_Check_Name(const Kellerwand* wall, int flags);
+// The buckling check's name as the closing gives it for a part of the wall: with a thinner upper
+// wall the part ("Knicksicherheitsnachweis der Oberwand", "... der Wand in voller Dicke"), else
+// "Knicksicherheitsnachweis".
+std::string Masonry_Buckling_Check_Name(SlendernessPart part);
 // The name of a governing check as the closing gives it at the record `at` the summary keeps it
 // at: a stepped wall's buckling check with its part, every other as the calculation names it.
 std::string Masonry_Check_Name_At(const Kellerwand* wall, const char* name, const MwStelle& at);

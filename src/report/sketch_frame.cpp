@@ -200,10 +200,6 @@ Head Get_Head(const Kellerwand* w, double d) {
   return h;
 }
 
-// The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
-double Step_Depth(const Kellerwand* w, const Frame& g) {
-  return Get_Head(w, g.d).facing ? Kellerwand_Verblender_Stufentiefe(*w) : 0.0;
-}
 
 // A masonry wall's ring beam, drawn with its depth and the height the record's check gives it
 // (none where the check dropped it): as built, though the beam model may leave it out.

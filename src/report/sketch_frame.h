@@ -336,8 +336,6 @@ SketchBox Arrows_Box(const Frame& g, const SurchargeArrows& a);
 // The wall's head (d: the wall's thickness, m).
 Head Get_Head(const Kellerwand* w, double d);
 
-// The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
-double Step_Depth(const Kellerwand* w, const Frame& g);
 
 // A masonry wall's ring beam, drawn with its depth.
 bool Ring_Beam(const Kellerwand* w);

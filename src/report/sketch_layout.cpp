@@ -112,7 +112,7 @@ void Note(SketchLayout& p, const char* what, const SketchBox& box, bool late = f
 void Take_Wall(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   const bool masonry = w->Material == KW_MAUERWERK;
   const Head head = Get_Head(w, g.d);
-  const double hv = Step_Depth(w, g), inner = -g.d / 2, face = g.d / 2;
+  const double hv = Kellerwand_Verblender_Stufentiefe(*w), inner = -g.d / 2, face = g.d / 2;
   // (reaching up to any top the frame grows to)
   const double top = -1e6;
   auto fill = [&](double x0, double y0, double x1, double y1) {
@@ -427,7 +427,7 @@ void Take_Inner_Chains(const Kellerwand* w, const Frame& g, double left_margin, 
   }
   if (Get_Head(w, g.d).facing) {
     x += 0.5 / g.s;
-    chain(x, Step_Depth(w, g), g.H, false);
+    chain(x, Kellerwand_Verblender_Stufentiefe(*w), g.H, false);
   }
   if (Ring_Beam(w)) {
     x += 0.5 / g.s;

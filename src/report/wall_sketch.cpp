@@ -391,7 +391,7 @@ void Draw_Wall(const Kellerwand* w, const Frame& g) {
   const bool facing = head.facing;
   const double dv = head.dv, axis_top = head.axis, upper_face = head.face;
   const double inner = -g.d / 2;
-  const double hv = Step_Depth(w, g);
+  const double hv = Kellerwand_Verblender_Stufentiefe(*w);
   double lower_top = 0.0;
   auto wall = [&](double x1, double y1, double x2, double y2, int pattern, int colour, SketchElement e) {
     Fill_Rectangle(x1, y1, x2, y2, pattern, colour);
@@ -436,7 +436,7 @@ void Draw_Footing(const Kellerwand* w, const Frame& g) {
 // wall's step and ring beam) and above the wall (its thickness, a thinner upper part's).
 void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, const SketchLayout& p, double left_margin) {
   const Head head = Get_Head(w, g.d);
-  const double hv = Step_Depth(w, g);
+  const double hv = Kellerwand_Verblender_Stufentiefe(*w);
   Pen(1);
   Get_Farbpalette(SCHWARZ);
   double x = -3 * g.d + (left_margin > 1.25 ? -1.0 : -0.5) / g.s;

@@ -85,22 +85,27 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandLa
   return nicht;
 }
 
+int Kellerwand_Grenzlast_Punkt(const Kellerwand& w, int b) {
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
+  // check stands at the backfill height's middle, and a check not reported judges nothing.
+  const int p = b == 0 ? (w.Parameter.Norm == KW_NORM_EUROCODE ? -1 : 0) : b == 1 ? r.knickpunkt.index : r.bei_z.index;
+  return p >= 0 && p < r.n_punkte ? p : -1;
+}
+
+double Kellerwand_Grenzlast_Angebot(const MwGrenzlastErgebnis& g) { return g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U; }
+
 int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
   KellerwandErgebnisse& r = w->Ergebnisse;
   const int* code = lauf.Check_Codes.code;
   MauerwerkEingabe& in = lauf.MwEingabe;
-  const int n = r.n_punkte;
   MwZusammenfassung& sum = r.mw;
-  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
   double q = 0.0;
   int mit_moment = 0;
   const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, lauf, &q, &mit_moment);
   // Outside its conditions the method proves nothing (whether another check takes the wall's
   // slenderness instead is judged once every check has run); the first point that refuses it is
   // kept for the summary.
-  // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
-  // check stands at the backfill height's middle, and a check not reported judges nothing.
-  const int punkte[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
   const auto verweigert = [&](MwGrenzlastErgebnis& g, double z) {
     g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
     g.voraussetzungen = nicht;
@@ -113,8 +118,8 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   };
   bool ein_punkt = false;
   for (int b = 0; b < 3; ++b) {
-    const int p = punkte[b];
-    if (p < 0 || p >= n) continue;
+    const int p = Kellerwand_Grenzlast_Punkt(*w, b);
+    if (p < 0) continue;
     ein_punkt = true;
     MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
     if (nicht) {
@@ -144,7 +149,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       sum.flags |= KW_MW_FEHLER;
     }
     // The arch model failing is a failure of this check whatever its U: the summary names it.
-    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], MwStelle{p, 0, b}, "Grenzlastnachweis");
+    massgebend(Kellerwand_Grenzlast_Angebot(g), r.punkt_z[p], MwStelle{p, 0, b}, MW_GRENZLASTNACHWEIS);
   }
   // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
   // not backfilled up to its head) is refused by its conditions all the same, in the record of the

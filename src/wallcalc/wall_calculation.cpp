@@ -70,7 +70,7 @@ int Datenfehler(FILE* f, const std::string& grund) {
 // file's decimals); the first layer reaches down to the foot. A layer record behind the declared
 // ones enters the earth pressure where the declared layers, so set, end above the foot: the
 // file's reader refuses such a block by this rule (`Check_Schichten_Wie_Angegeben`,
-// src/wall/kellerwand_file.cpp).
+// src/wall/kellerwand_file.cpp) and keeps no record beyond the soil sheet's two.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
