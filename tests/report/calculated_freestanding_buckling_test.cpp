@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "report/wall_report.h"
@@ -74,11 +76,15 @@ double Full_Thickness_Length(double h, double h_k, double upper, double d_v) {
 // The sample wall W3 (36.5 cm calcium-silicate masonry by free parameters, f_k = 5.0 N/mm², E = 4750
 // N/mm², γ_M = 1.5; sand, γ = 18 kN/m³) made a cantilever 2.50 m high, the ground 2.00 m below its
 // head, h_k = 5.00 m, the head load V permanent; under DIN 1053-100 or EN 1996-1-1 with the German
-// annex; with an upper wall 1.25 m long of 30 cm, or of one thickness.
+// annex (or, read so, under the recommended values); with an upper wall 1.25 m long of 30 cm, or of one
+// thickness.
 class CalculatedFreestandingBuckling : public CalculatedReportTest {
  protected:
   Kellerwand* Cantilever(bool din, bool upper_wall, double V) {
-    Kellerwand* w = din ? Sample_Din_1053("W3") : Sample("W3");
+    return Shaped(din ? Sample_Din_1053("W3") : Sample("W3"), upper_wall, V);
+  }
+  // W3 as read made the cantilever.
+  Kellerwand* Shaped(Kellerwand* w, bool upper_wall, double V) {
     if (w == nullptr) return nullptr;
     w->Wandhoehe = 2.50;
     w->Wanddicke = 36.5;
@@ -192,6 +198,58 @@ TEST_F(CalculatedFreestandingBuckling, EnCantileverWithAndWithoutUpperWall) {
     Hand x{};
     ASSERT_TRUE(One_Thickness_By_Hand(false, 340.0, &x));
     EXPECT_GT(x.e_m, 5.00 / 450.0);
+  }
+}
+
+// The recommended values of EN 1996-1-1 (the base rules: η = 1.0, γ_M = 1.5, f_d = 5.0/1.5 = 3.333
+// N/mm²; λ_c = 15, φ∞ = 1.5), the cantilever with its upper wall, V = 340 kN/m. The initial
+// eccentricity enters the sections at head and foot as well (6.1.2.2 (1), (6.5): e_i = M/N + e_init
+// ≥ 0.05·t; a freestanding wall, held at neither, keeps e_i as it is):
+// - the head (d_v = 30 cm, e_init = h_k/450 = 5.00/450 = 0.0111): N = 459.00, M = 0: Φ = 1 − 2 ·
+//   0.0111/0.30 = 0.926, N_Rd = 0.926 · 3.333 · 3000/10 = 925.9 kN/m;
+// - the foot (36.5 cm, e_init = h_ef,d/450 = 5.37/450 = 0.0119): N = 479.35, M = 15.41: e = 0.0321 +
+//   0.0119 = 0.0441, Φ = 1 − 2 · 0.0441/0.365 = 0.758.
+// Buckling by Annex G: Φ_m = A_1 · exp(−u²/2), A_1 = 1 − 2e_m/t, u = (λ·√(f_k/E) − 0.063)/(0.73 −
+// 1.17·e_m/t), f_k/E = 5.0/4750, e_m ≥ 0.05·t: the full-thickness wall at its foot (λ = 14.71 ≤ 15,
+// no creep) e_m = 0.0441, u = 0.704, Φ_m = 0.592; the upper wall (λ = 16.67: creep 0.0029 on 0.0111,
+// then the floor 0.015) u = 0.711, Φ_m = 0.699.
+TEST_F(CalculatedFreestandingBuckling, RecommendedValuesTakeItInTheSectionsAndTheBuckling) {
+  Kellerwand* w = Shaped(Sample_Recommended("W3"), true, 340.0);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const double h_ef = Full_Thickness_Length(2.50, 5.00, 1.25, 30.0);
+  const auto section = [&](const std::string& from, const std::string& to, double d, double e_init) {
+    const std::vector<std::string> b = Section(lines, from, to);
+    const double N = Number_Behind(b, "N\xCE\\Ed\xCEr = "), M = Number_Behind(b, "M\xCE\\Ed\xCEr = ");
+    const double e = std::fabs(M / N) + e_init, phi = 1.0 - 2.0 * e / d;
+    EXPECT_NEAR(Number_Behind(b, "Lastausmitte e\xCE\\d\xCEr = "), e, 0.0006) << Dump(b);
+    EXPECT_NEAR(Number_Behind(b, "Abminderungsfaktor \xDA = "), phi, 0.0015) << Dump(b);
+    EXPECT_NEAR(Number_Behind(b, "aufnehmbare Kraft N\xCE\\Rd\xCEr = "), 0.1 * phi * (5.0 / 1.5) * d * 1.0e4, 0.6) << Dump(b);
+    return phi;
+  };
+  EXPECT_NEAR(section("Standsicherheitsnachweise am Wandkopf", "Standsicherheitsnachweise am Wandfu", 0.30, 5.00 / 450.0),
+              0.926, 0.001);
+  EXPECT_NEAR(section("Standsicherheitsnachweise am Wandfu", "Standsicherheitsnachweise bei", 0.365, h_ef / 450.0), 0.758,
+              0.001);
+  const auto annex_g = [](double N, double M, double d, double length) {
+    const double lambda = length / d;
+    double e = std::fabs(M / N) + length / 450.0;
+    if (lambda > 15.0005) e += 0.002 * 1.5 * length * std::sqrt(e / d);
+    e = std::max(e, 0.05 * d);
+    const double u = (lambda * std::sqrt(5.0 / 4750.0) - 0.063) / (0.73 - 1.17 * e / d);
+    return std::pair{e, (1.0 - 2.0 * e / d) * std::exp(-u * u / 2.0)};
+  };
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand bei z = ");
+  const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 0.50 m");
+  ASSERT_NE(upper, nullptr) << Dump(lines);
+  ASSERT_NE(full, nullptr) << Dump(lines);
+  for (const auto& [b, d, length, phi] : {std::tuple{full, 0.365, h_ef, 0.592}, std::tuple{upper, 0.30, 5.00, 0.699}}) {
+    const auto [e, phi_m] = annex_g(Number_Behind(b->lines, "N\xCE\\Ed\xCEr = "), Number_Behind(b->lines, "M\xCE\\Ed\xCEr = "),
+                                    d, length);
+    EXPECT_NEAR(phi_m, phi, 0.001);
+    EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), e, 0.0006) << Dump(b->lines);
+    EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), phi_m, 0.0015) << Dump(b->lines);
   }
 }
 

@@ -90,16 +90,23 @@ class CalculatedReportTest : public ReportTest {
   Kellerwand* Sample(const std::string& name) {
     return Read_Wall(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
   }
+  // The sample wall NAME with the first `from` of its input file made `to`, or null.
+  Kellerwand* Sample_Edited(const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
+    const std::size_t k = text.find(from);
+    EXPECT_NE(k, std::string::npos) << from;
+    if (k == std::string::npos) return nullptr;
+    text.replace(k, from.size(), to);
+    Write_File(dir / "edited.INP", text);
+    return Read_Wall(dir / "edited.INP");
+  }
   // The sample wall NAME designed to DIN 1053-100 (the standard's line of its input file changed),
   // or null.
-  Kellerwand* Sample_Din_1053(const std::string& name) {
-    std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
-    const std::size_t k = text.find("\n 2 0\n");
-    EXPECT_NE(k, std::string::npos);
-    if (k == std::string::npos) return nullptr;
-    text.replace(k, 6, "\n 1 0\n");
-    Write_File(dir / "din.INP", text);
-    return Read_Wall(dir / "din.INP");
+  Kellerwand* Sample_Din_1053(const std::string& name) { return Sample_Edited(name, "\n 2 0\n", "\n 1 0\n"); }
+  // The sample wall NAME (a Eurocode wall) under the recommended values of the Eurocodes (the
+  // national-annex set "EC-Standardparameter"), or null.
+  Kellerwand* Sample_Recommended(const std::string& name) {
+    return Sample_Edited(name, "\xAE" "Deutschland\xAF", "\xAE" "EC-Standardparameter\xAF");
   }
   // Calculates and reports a wall read by Sample; the report's lines.
   std::vector<std::string> Report_Lines(Kellerwand* w);
