@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char* Masonry_Eccentricity_Name = "Nachweis der planmäßigen Exzentrizitäten"_cp;
-
 // The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
 void Write_Refusal(FILE* f, const char* reason) {
   Report_Printf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, REPORT_ARROW);
@@ -257,12 +255,13 @@ struct CheckName {
   const char* name;
 };
 constexpr CheckName Check_Names[] = {
-    {MasonryCheckKind::Eccentricity, Masonry_Eccentricity_Name},
-    {MasonryCheckKind::Compression, "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp},
-    {MasonryCheckKind::BendingTension, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp},
-    {MasonryCheckKind::Shear, "Nachweis für Schubbeanspruchung"_cp},
-    {MasonryCheckKind::Buckling, "Knicksicherheitsnachweis"},
-    {MasonryCheckKind::Slenderness, "Schlankheit"},
+    {MasonryCheckKind::Eccentricity, MW_EXZENTRIZITAETSNACHWEIS},
+    {MasonryCheckKind::Compression, MW_DRUCKNACHWEIS},
+    {MasonryCheckKind::BendingTension, MW_BIEGEZUGNACHWEIS},
+    {MasonryCheckKind::Shear, MW_SCHUBNACHWEIS},
+    {MasonryCheckKind::Buckling, MW_KNICKNACHWEIS},
+    {MasonryCheckKind::Slenderness, MW_SCHLANKHEIT},
+    {MasonryCheckKind::LimitLoad, MW_GRENZLASTNACHWEIS},
 };
 
 MasonryCheckKind Governing_Kind(const char* name) {
@@ -295,6 +294,7 @@ CheckRecord Record_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int poi
       if (b >= 0) return {r.mw_knicken[b].situation[s].U, r.mw_knicken[b].situation[s].flags};
       break;
     case MasonryCheckKind::Slenderness: break;
+    case MasonryCheckKind::LimitLoad: break;
     case MasonryCheckKind::Other: break;
   }
   return {-1.0, 0};
@@ -310,14 +310,16 @@ bool Printed_Without_Ratio(MasonryCheckKind g, const CheckRecord& x) {
                                                                                 : MwVerweigerung::Sonst);
 }
 
-// A side of a node as the choice of the side sees the record of check g at point p in situation s.
-MwSeite Side_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s) {
-  const MwPunktErgebnis& x = r.mw_punkte[p];
+// A record of check g at point p in situation s as the one order of the masonry checks sees it
+// (Kellerwand_Mw_Seite_Gilt_Vor), with the thickness at the point (d_v or d at a facing's step).
+MwSeite Side_Of(MasonryCheckKind g, const Kellerwand* w, int p, int s) {
+  const MwPunktErgebnis& x = w->Ergebnisse.mw_punkte[p];
+  const double d = Kellerwand_Dicke_Am_Punkt(*w, p);
   switch (g) {
-    case MasonryCheckKind::Eccentricity: return Kellerwand_Mw_Seite_Exzentrizitaet(x);
-    case MasonryCheckKind::BendingTension: return Kellerwand_Mw_Seite(x.biegezug[s]);
-    case MasonryCheckKind::Shear: return Kellerwand_Mw_Seite(x.schub[s]);
-    default: return Kellerwand_Mw_Seite(x.druck[s]);
+    case MasonryCheckKind::Eccentricity: return Kellerwand_Mw_Seite_Exzentrizitaet(x, d);
+    case MasonryCheckKind::BendingTension: return Kellerwand_Mw_Seite(x.biegezug[s], d);
+    case MasonryCheckKind::Shear: return Kellerwand_Mw_Seite(x.schub[s], d);
+    default: return Kellerwand_Mw_Seite(x.druck[s], d);
   }
 }
 
@@ -326,18 +328,18 @@ MwSeite Side_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s)
 // has a point on either side: the side that governs, as a reader of the tables by depth takes the
 // worse of the rows at that depth; the upper one where they are alike. (The buckling records hold
 // the side that governs already.)
-int Node_Side(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s) {
-  const KellerwandKnoten k = Kellerwand_Knoten(r, p);
+int Node_Side(MasonryCheckKind g, const Kellerwand* w, int p, int s) {
+  const KellerwandKnoten k = Kellerwand_Knoten(w->Ergebnisse, p);
   int side = k.oben;
   for (int q = k.oben + 1; q <= k.unten; ++q)
-    if (Kellerwand_Mw_Seite_Gilt_Vor(Side_Of(g, r, q, s), Side_Of(g, r, side, s))) side = q;
+    if (Kellerwand_Mw_Seite_Gilt_Vor(Side_Of(g, w, q, s), Side_Of(g, w, side, s))) side = q;
   return side;
 }
 
 }  // namespace
 
 const char* const Masonry_Slenderness_Check = "Begrenzung der Schlankheit";
-const char* const Masonry_Eccentricity_Check = Masonry_Eccentricity_Name;
+const char* const Masonry_Eccentricity_Check = MW_EXZENTRIZITAETSNACHWEIS;
 
 int Masonry_Slenderness_Limit(const Kellerwand* w) { return w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25; }
 
@@ -430,7 +432,7 @@ void Write_Stability_Point(FILE* f, const WallResultsContext& c, const WallPrint
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const int mask = r.situation_maske;
   // The point whose record a check reads: at a node the side that governs.
-  const auto at = [&](MasonryCheckKind g, int s) { return Node_Side(g, r, cp.index, s); };
+  const auto at = [&](MasonryCheckKind g, int s) { return Node_Side(g, c.wall, cp.index, s); };
   Write_Heading_Block(f, cp.heading, cp.z);
   for (int s : Get_Shown_Situations(c.wall)) {
     Begin_Free_Text(f);
@@ -610,93 +612,87 @@ std::string Masonry_Check_Name_At(const Kellerwand* w, const char* name, const M
   return Masonry_Buckling_Check_Name(Masonry_Slenderness_Part(w, r.mw_knicken[at.satz].situation[at.situation].flags));
 }
 
-std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
+std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, bool serviceability) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   std::vector<MasonryFailedCheck> failed;
   if (!r.mw_punkte || !r.punkt_z) return failed;
   const std::vector<int> situations = Get_Shown_Situations(w);
-  // The groups named apart: each check, the buckling check of a stepped wall by its part.
+  // The groups named apart: each check, the buckling check of a stepped wall by its part; with
+  // `serviceability` the planned eccentricities alone, where they failed.
   struct FailedCheckGroup {
     MasonryCheckKind kind;
     SlendernessPart part;
   };
-  std::vector<FailedCheckGroup> groups = {{MasonryCheckKind::Compression, SlendernessPart::Wall},
-                               {MasonryCheckKind::BendingTension, SlendernessPart::Wall},
-                               {MasonryCheckKind::Shear, SlendernessPart::Wall}};
-  if (Kellerwand_Oberwand(*w)) {
-    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::UpperWall});
-    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::FullThickness});
+  std::vector<FailedCheckGroup> groups;
+  if (serviceability) {
+    if (r.mw.flags & KW_MW_FEHLER_GZG) groups.push_back({MasonryCheckKind::Eccentricity, SlendernessPart::Wall});
   } else {
-    groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::Wall});
+    groups = {{MasonryCheckKind::Compression, SlendernessPart::Wall},
+              {MasonryCheckKind::BendingTension, SlendernessPart::Wall},
+              {MasonryCheckKind::Shear, SlendernessPart::Wall}};
+    if (Kellerwand_Oberwand(*w)) {
+      groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::UpperWall});
+      groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::FullThickness});
+    } else {
+      groups.push_back({MasonryCheckKind::Buckling, SlendernessPart::Wall});
+    }
   }
   for (const FailedCheckGroup& grp : groups) {
     const MasonryCheckKind g = grp.kind;
-    // A buckling record of the group's part, not refused for a slenderness beyond its limit (the
-    // limit names it).
-    const auto of_group = [&](const CheckRecord& rec) {
-      return g != MasonryCheckKind::Buckling ||
-             (!(rec.flags & MW_PUNKT_SCHLANKHEIT) && Masonry_Slenderness_Part(w, rec.flags) == grp.part);
+    // The worst failed record so far by the one order: where it stands and how the order sees it.
+    MwStelle worst;
+    MwSeite worst_side{};
+    const auto offer = [&](const MwStelle& at, const CheckRecord& rec, const MwSeite& side) {
+      if (!Printed_Without_Ratio(g, rec) && !(rec.U > 1.0)) return;
+      if (worst.punkt >= 0 && !Kellerwand_Mw_Seite_Gilt_Vor(side, worst_side)) return;
+      worst = at;
+      worst_side = side;
     };
-    // The worst failure so far (−1 without a ratio) and its point: of the printed records, then of
-    // all.
-    struct Worst {
-      double u = 0.0;
-      int at = -1;
-      bool first_without = false;
-    } shown, any;
-    const auto offer = [&](Worst& x, int p, const CheckRecord& rec, bool in_order) {
-      const bool without = Printed_Without_Ratio(g, rec);
-      if (!without && !(rec.U > 1.0)) return;
-      if (x.first_without) return;
-      if (in_order && without) {
-        x = {-1.0, p, true};
-        return;
-      }
-      const double u = without ? -1.0 : rec.U;
-      if (x.at < 0 || MwMassgebend::Gilt_Vor(u, x.u)) x = {u, p, false};
-    };
-    for (const MasonryPrintedPoint& q : printed)
-      if (q.kind == g && q.index >= 0 && q.index < r.n_punkte) {
-        const CheckRecord rec = Record_Of(g, r, q.index, q.situation, q.record);
-        if (of_group(rec)) offer(shown, q.index, rec, true);
-      }
-    for (int s : situations) {
-      if (g == MasonryCheckKind::Buckling) {
-        for (int b = 0; b < KW_KNICK_SAETZE; ++b) {
+    if (g == MasonryCheckKind::Buckling) {
+      // Every buckling record (the special points', each part's worst point), of the group's part,
+      // not refused for a slenderness beyond its limit (the limit names it).
+      for (int b = 0; b < KW_KNICK_SAETZE; ++b)
+        for (int s : situations) {
           const MwKnickErgebnis& k = r.mw_knicken[b];
           const int p = k.punkt[s];
           if (p < 0 || p >= r.n_punkte) continue;
           const CheckRecord rec = Record_Of(g, r, p, s, b);
-          if (of_group(rec)) offer(any, p, rec, false);
+          if ((rec.flags & MW_PUNKT_SCHLANKHEIT) || Masonry_Slenderness_Part(w, rec.flags) != grp.part) continue;
+          offer(MwStelle{p, s, b}, rec, Kellerwand_Mw_Seite(k.situation[s]));
         }
-        continue;
-      }
-      for (int p = 0; p < r.n_punkte; ++p) {
-        const CheckRecord x = Record_Of(g, r, p, s, -1);
-        if (g == MasonryCheckKind::BendingTension ? (r.mw_punkte[p].biegezug[s].flags & MW_PUNKT_GEFUEHRT) != 0
-                                                  : (x.flags & (MW_PUNKT_GEFUEHRT | MW_PUNKT_ABBRUCH)) != 0)
-          offer(any, p, x, false);
-      }
+    } else {
+      for (int p = 0; p < r.n_punkte; ++p)
+        for (int s : situations) {
+          if (g == MasonryCheckKind::Eccentricity && s != 0) continue;
+          const CheckRecord x = Record_Of(g, r, p, s, -1);
+          const bool carried_out = g == MasonryCheckKind::Eccentricity ? true
+                                   : g == MasonryCheckKind::BendingTension
+                                       ? (r.mw_punkte[p].biegezug[s].flags & MW_PUNKT_GEFUEHRT) != 0
+                                       : (x.flags & (MW_PUNKT_GEFUEHRT | MW_PUNKT_ABBRUCH)) != 0;
+          if (carried_out) offer(MwStelle{p, s}, x, Side_Of(g, w, p, s));
+        }
     }
-    const int at = shown.at >= 0 ? shown.at : any.at;
-    if (at < 0) continue;
+    if (worst.punkt < 0) continue;
     const std::string name = g == MasonryCheckKind::Buckling ? Masonry_Buckling_Check_Name(grp.part) : Check_Name(g);
-    failed.push_back({name, r.punkt_z[at]});
+    failed.push_back({g, grp.part, worst, name, r.punkt_z[worst.punkt]});
   }
+  if (serviceability) return failed;
   // The limit load at its points (below the ceiling under DIN 1053-100 only, the middle of the
   // backfill, the given depth) where it was carried out within its conditions and failed: the arch
   // model that does not hold (no ratio) before the largest utilisation.
   double worst = 0.0;
-  int at = -1;
+  int at = -1, record = -1;
   for (int b = 0; b < 3; ++b) {
     const MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
     const int p = Kellerwand_Grenzlast_Punkt(*w, b);
     if (p < 0 || !(g.flags & MW_PUNKT_GEFUEHRT) || (g.flags & MW_PUNKT_NICHT_ANWENDBAR) || !(g.flags & MW_PUNKT_FEHLER))
       continue;
     const double u = Kellerwand_Grenzlast_Angebot(g);
-    if (at < 0 || MwMassgebend::Gilt_Vor(u, worst)) worst = u, at = p;
+    if (at < 0 || MwMassgebend::Gilt_Vor(u, worst)) worst = u, at = p, record = b;
   }
-  if (at >= 0) failed.push_back({MW_GRENZLASTNACHWEIS, r.punkt_z[at]});
+  if (at >= 0)
+    failed.push_back({MasonryCheckKind::LimitLoad, SlendernessPart::Wall, MwStelle{at, 0, record},
+                      Check_Name(MasonryCheckKind::LimitLoad), r.punkt_z[at]});
   return failed;
 }
 
@@ -726,14 +722,33 @@ bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<Masonr
 
 namespace {
 
-// The governing check `g` at depth z (failed or the largest) in the record the summary keeps it at
-// (`at`: its point, at a node the side whose record holds it, its situation and, for buckling,
-// its record), unless the check points printed that record.
+// Whether the check points printed check g's record `at` (its point, at a node the side whose
+// record holds it, its situation; a buckling check's record, or another buckling record at that
+// point of the same part: the same check): the planned eccentricity has one record at a point.
+bool Printed_At(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed, MasonryCheckKind g,
+                const MwStelle& at) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const auto part = [&](int b, int s) { return Masonry_Slenderness_Part(w, r.mw_knicken[b].situation[s].flags); };
+  for (const MasonryPrintedPoint& q : printed) {
+    if (q.index != at.punkt || q.kind != g) continue;
+    if (g == MasonryCheckKind::Eccentricity) return true;
+    if (q.situation != at.situation) continue;
+    if (g != MasonryCheckKind::Buckling || q.record == at.satz) return true;
+    if (q.record >= 0 && q.record < KW_KNICK_SAETZE && at.satz >= 0 && at.satz < KW_KNICK_SAETZE &&
+        part(q.record, q.situation) == part(at.satz, at.situation))
+      return true;
+  }
+  return false;
+}
+
+// The governing check `g` at depth z (failed or the largest) in the record `at` the summary or
+// the decision of the failed checks keeps it at (its point, at a node the side whose record holds
+// it, its situation and, for buckling, its record), unless the check points printed that record.
 void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
                            MasonryCheckKind g, double z, const MwStelle& at, bool failed) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (g == MasonryCheckKind::Other) return;
+  if (g == MasonryCheckKind::Other || g == MasonryCheckKind::LimitLoad) return;
   const int point = at.punkt;
   if (point < 0 || point >= r.n_punkte) return;
   // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
@@ -753,8 +768,7 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
   if (g == MasonryCheckKind::Buckling && b < 0) return;
   // Already printed at that point in that situation (a buckling check: that record): nothing to add.
   const int s = at.situation;
-  for (const MasonryPrintedPoint& q : printed)
-    if (q.index == point && q.kind == g && q.situation == s && (b < 0 || q.record == b)) return;
+  if (Printed_At(w, printed, g, at)) return;
 
   const int mask = r.situation_maske;
   Write_Heading_Block(f,
@@ -795,14 +809,27 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const MwZusammenfassung& m = r.mw;
   if (!w->Druck.Druck_Fazit || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
-  // The closing names a failure the check points printed: it stands there already.
+  // Each failed check the closing names, at the record where it fails most, unless the check
+  // points printed it there: each reason names the depth of a block that shows it.
+  const std::vector<MasonryFailedCheck> failed =
+      Masonry_Closing_Names_Failed_Checks(w, printed) ? Masonry_Failed_Checks(w) : std::vector<MasonryFailedCheck>{};
+  const MasonryCheckKind governing = Governing_Kind(m.nachweis);
+  bool among = false;
+  for (const MasonryFailedCheck& x : failed) among = among || x.kind == governing;
+  // The summary's governing check where the failed checks do not show it: its largest
+  // utilisation, the slenderness beyond its limit; a failure the check points printed stands
+  // there already.
   MwZusammenfassung first;
-  if ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first, false)) {
-    const bool failed = Masonry_Summary_Names_Failure(m);
-    if (Masonry_Summary_Names_Governing(m) || failed)
-      Write_Governing_Block(f, c, printed, Governing_Kind(m.nachweis), m.z_max, m.stelle_max, failed);
+  if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first, false))) {
+    const bool names_failure = Masonry_Summary_Names_Failure(m);
+    if (Masonry_Summary_Names_Governing(m) || names_failure)
+      Write_Governing_Block(f, c, printed, governing, m.z_max, m.stelle_max, names_failure);
   }
-  if (Masonry_Closing_Names_Serviceability(w) && !Masonry_First_Printed_Failure(w, printed, &first, true))
-    Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.z_gzg, m.stelle_gzg,
-                          (m.flags & KW_MW_FEHLER_GZG) != 0);
+  for (const MasonryFailedCheck& x : failed) Write_Governing_Block(f, c, printed, x.kind, x.z, x.at, true);
+  if (!Masonry_Closing_Names_Serviceability(w)) return;
+  if (m.flags & KW_MW_FEHLER_GZG) {
+    for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w, true)) Write_Governing_Block(f, c, printed, x.kind, x.z, x.at, true);
+  } else {
+    Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.z_gzg, m.stelle_gzg, false);
+  }
 }

@@ -21,6 +21,7 @@
 #include "wall/kellerwand.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/limit_load_points.h"
+#include "wallcalc/masonry_governing.h"
 #include "zev/layout_calls.h"
 #include "base/refused_value.h"
 #include "base/report_format.h"
@@ -277,7 +278,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
         for (const MasonryPrintedPoint& q : printed)
           buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
         Write_Failure_Reason(
-            f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
+            f, buckling ? MW_KNICKNACHWEIS : Masonry_Slenderness_Check,
             r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
             " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit, Masonry_Wall_Slenderness_Part(w), w->Knicklaenge) + ")");
       }
@@ -293,7 +294,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
                              " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit_voll, SlendernessPart::FullThickness, h_ef) +
                                  ")");
       }
-      for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w, printed))
+      for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w))
         Write_Failure_Reason(f, x.name, Get_Printed_Kept_Depth(c, x.z));
       return;
     }
@@ -301,10 +302,15 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
       if (Masonry_Summary_Names_Failure(m)) {
         // The check named first, then every other that failed, each once (a stepped wall's
-        // buckling check once for each part): a reader who mends one learns of the others.
+        // buckling check once for each part): a reader who mends one learns of the others. Each
+        // where it fails most, as its block shows it.
         const std::string first = Masonry_Check_Name_At(w, m.nachweis, m.stelle_max);
-        Write_Failure_Reason(f, first, Get_Printed_Kept_Depth(c, m.z_max));
-        for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w, printed))
+        const std::vector<MasonryFailedCheck> failed = Masonry_Failed_Checks(w);
+        double z = m.z_max;
+        for (const MasonryFailedCheck& x : failed)
+          if (x.name == first) z = x.z;
+        Write_Failure_Reason(f, first, Get_Printed_Kept_Depth(c, z));
+        for (const MasonryFailedCheck& x : failed)
           if (x.name != first) Write_Failure_Reason(f, x.name, Get_Printed_Kept_Depth(c, x.z));
       } else if (m.flags & KW_MW_FEHLER_ROUTINE)
         Write_Closing_Line(f, " Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste)");
@@ -347,8 +353,9 @@ void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vecto
   if (!Masonry_Closing_Names_Serviceability(c.wall)) return;
   if (m.flags & KW_MW_FEHLER_GZG) {
     Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
-    MwZusammenfassung first;
-    const double z = Masonry_First_Printed_Failure(c.wall, printed, &first, true) ? first.z_max : m.z_gzg;
+    // Where it fails most, as its block shows it.
+    double z = m.z_gzg;
+    for (const MasonryFailedCheck& x : Masonry_Failed_Checks(c.wall, true)) z = x.z;
     Write_Failure_Reason(f, check, Get_Printed_Kept_Depth(c, z));
   } else {
     Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, Get_Printed_Kept_Depth(c, m.z_gzg));
@@ -405,18 +412,24 @@ void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std:
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const StabilityVerdict v = Stability_Verdict(w, printed);
-  const bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
-  if (std::strcmp(v.m.nachweis, MW_GRENZLASTNACHWEIS) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
-    return;
-  // The record the governing value came from, as the summary keeps it.
-  const int b = v.m.stelle_max.satz;
+  bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
+  if (!r.punkt_z) return;
+  // The record the governing value came from: a failed limit load's where it fails most, as the
+  // closing names it; else as the summary keeps it.
+  int b = -1;
+  double z = v.m.z_max;
+  if (Masonry_Closing_Names_Failed_Checks(w, printed))
+    for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w))
+      if (x.kind == MasonryCheckKind::LimitLoad) b = x.at.satz, z = x.z, failed = true;
+  if (b < 0 && std::strcmp(v.m.nachweis, MW_GRENZLASTNACHWEIS) == 0 && (v.why == StabilityCase::Proven || failed))
+    b = v.m.stelle_max.satz;
   if (b < 0 || b >= 3 || shown[b]) return;
   std::string listed;
   const std::string heading =
       Write_Point_Heading(f,
                           failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                                  : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                          Get_Printed_Kept_Depth(c, v.m.z_max));
+                          Get_Printed_Kept_Depth(c, z));
   Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
                         " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
 }
@@ -481,6 +494,11 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   if (!d.Druck_Fazit) return;
   Write_Governing_Limit_Load(f, c, printed, shown);
   Write_Summary(f, c, printed);
+}
+
+bool Masonry_Closing_Names_Failed_Checks(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
+  const StabilityVerdict v = Stability_Verdict(w, printed);
+  return v.why == StabilityCase::Slender || (v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m));
 }
 
 bool Masonry_Closing_Names_Serviceability(const Kellerwand* w) {

@@ -16,7 +16,7 @@
 void Write_Masonry_Results_By_Depth(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s);
 // The checks the closing summary can name as governing (by the names the calculation gives
 // them); the limit-load check is printed at its points by its own section.
-enum class MasonryCheckKind { Eccentricity, Compression, BendingTension, Shear, Buckling, Slenderness, Other };
+enum class MasonryCheckKind { Eccentricity, Compression, BendingTension, Shear, Buckling, Slenderness, LimitLoad, Other };
 // One check printed at a point (index of the result point) in a design situation; a buckling
 // check with the record it printed (KW_KNICK_..., else −1).
 struct MasonryPrintedPoint {
@@ -105,26 +105,36 @@ std::string Masonry_Buckling_Check_Name(SlendernessPart part);
 // The name of a governing check as the closing gives it at the record `at` the summary keeps it
 // at: a stepped wall's buckling check with its part, every other as the calculation names it.
 std::string Masonry_Check_Name_At(const Kellerwand* wall, const char* name, const MwStelle& at);
-// A check of the stability that failed somewhere: its name as the closing gives it and the
-// depth the closing names it at.
+// A check that failed, at the record where it fails most: the check (a stepped wall's buckling
+// check by its part), its record (result point, design situation and, for buckling, the record
+// of `mw_knicken`, for the limit load that of `mw_grenzlast`), its name as the closing gives it
+// and the depth of its point.
 struct MasonryFailedCheck {
+  MasonryCheckKind kind;
+  SlendernessPart part;
+  MwStelle at;
   std::string name;
   double z;
 };
-// Every check of the stability that failed, once each (a stepped wall's buckling check once for
-// each part, named by it), in the order compression, bending tension, shear, buckling (the
-// buckling records refused for a slenderness beyond its limit passed over: the limit names them),
-// limit load, each at the record a reader finds it at: the first one the check points printed
-// failed without a ratio, else the printed one of the largest utilisation, else its worst record
-// anywhere (a failure without a ratio before the largest utilisation above 1, of two alike the
-// first; a part's buckling record holds its worst point).
-std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* wall,
-                                                      const std::vector<MasonryPrintedPoint>& printed);
+// The one decision of which checks failed, where and under which name, that the closing's reasons
+// and the blocks that show them both ask: every check of the stability that failed, once each (a
+// stepped wall's buckling check once for each part), in the order compression, bending tension,
+// shear, buckling (the buckling records refused for a slenderness beyond its limit passed over:
+// the limit names them), limit load; with `serviceability` the planned eccentricities alone, where
+// they failed. Each at the worst of its records over every point and design situation shown (the
+// buckling check over every buckling record of its part) by the one order of the masonry checks
+// (Kellerwand_Mw_Seite_Gilt_Vor: a failure without a ratio before every ratio, of those the
+// smallest Φ, else the larger e/d, then the larger e; else the largest utilisation; of two alike
+// the first); the limit load's failure without a ratio before its largest utilisation.
+std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* wall, bool serviceability = false);
 // The checks the closing summary names as governing, at their points with their utilisations,
 // when the check points did not print them there (a point between them, or its print switch
 // off): the stability's, then the serviceability check's.
 void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                    const std::vector<MasonryPrintedPoint>& printed);
+// Whether the closing names the failed checks of the stability (Masonry_Failed_Checks) as its
+// reasons: the stability not ensured for a failed check, or beside a slenderness beyond its limit.
+bool Masonry_Closing_Names_Failed_Checks(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed);
 // Whether the closing names the serviceability check (the planned eccentricities): whenever it
 // was checked, failed or with its largest utilisation, whatever the stability's verdict.
 bool Masonry_Closing_Names_Serviceability(const Kellerwand* wall);

@@ -57,21 +57,36 @@ int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
   return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
 }
 
+namespace {
+
+// The thickness (cm) at a point of depth z (m below the head) with the step at z_voll (none where
+// not above 0): above the step the upper wall's d_v, below it d; at the step, a node of the beam,
+// the upper wall's last point (`letzter` false: another point of the node follows) d_v and the
+// full-thickness wall's first point d.
+double Dicke_In_Tiefe(const Kellerwand& w, double z_voll, double z, bool letzter) {
+  if (!(z_voll > 0.0)) return w.Wanddicke;
+  const double tol = ClcDulaTolerance;
+  if (z < z_voll - tol) return w.VerblenderDicke;
+  if (z > z_voll + tol) return w.Wanddicke;
+  return letzter ? w.Wanddicke : w.VerblenderDicke;
+}
+
+}  // namespace
+
 double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int p) {
   const WandBalken& b = lauf.Wand_Balken;
-  const double z_voll = lauf.punkte.z_voll;
   // (the step's depth only where the run has an upper wall, `Kellerwand_Oberwand`)
-  if (!(z_voll > 0.0) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
-    return w->Wanddicke;
-  // The step is a node of the beam, the upper wall's last point and the full-thickness wall's
-  // first at one depth (within the beam's same point; a depth apart from it has a node of its
-  // own): above it, and at it every point but the last, the upper wall.
-  const double tol = ClcDulaTolerance;
-  const double z = b.tiefe[p];
-  if (z < z_voll - tol) return w->VerblenderDicke;
-  if (z > z_voll + tol) return w->Wanddicke;
-  const bool letzter = p + 1 >= b.punkte || !Wall_Same_Node(b.tiefe[p + 1], z);
-  return letzter ? w->Wanddicke : w->VerblenderDicke;
+  if (b.tiefe == nullptr || p < 0 || p >= b.punkte) return w->Wanddicke;
+  const bool letzter = p + 1 >= b.punkte || !Wall_Same_Node(b.tiefe[p + 1], b.tiefe[p]);
+  return Dicke_In_Tiefe(*w, lauf.punkte.z_voll, b.tiefe[p], letzter);
+}
+
+double Kellerwand_Dicke_Am_Punkt(const Kellerwand& w, int p) {
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  if (!Kellerwand_Oberwand(w) || r.punkt_tiefe == nullptr || r.mw_punkte == nullptr || p < 0 || p >= r.n_punkte)
+    return w.Wanddicke;
+  const bool letzter = p + 1 >= r.n_punkte || !r.mw_punkte[p].knoten_folgt;
+  return Dicke_In_Tiefe(w, Kellerwand_Stufentiefe(w), r.punkt_tiefe[p], letzter);
 }
 
 KellerwandKnoten Kellerwand_Knoten(const KellerwandErgebnisse& r, int p) {

@@ -81,6 +81,9 @@ int Kellerwand_Schlankheit_Punkt(const Kellerwand& wall);
 // step and at the step's upper side (the upper wall's last point), the full d at and below its
 // lower side (the full-thickness wall's first point).
 double Kellerwand_Dicke_Bei(const Kellerwand* wall, const KellerwandLauf& lauf, int p);
+// The same of result point p as the wall's results keep it after the run (its depth and whether
+// another side of its node follows), for the report.
+double Kellerwand_Dicke_Am_Punkt(const Kellerwand& wall, int p);
 // The points of the node of the beam that result point p lies at, its first and its last: the
 // sides of a section boundary at one depth, where the forces may jump (a ring beam, a facing's
 // step); p alone where the point has a depth of its own.

@@ -7,8 +7,19 @@
 
 #include <cstdio>
 
+#include "text/cp850.h"
 #include "wall/kellerwand_results.h"
 #include "wallcalc/check_points.h"
+
+// The names the governing check and the closing give the masonry checks (the limit load's is
+// MW_GRENZLASTNACHWEIS, limit_load_points.h): the calculation keeps them in the summary, the
+// report compares them to know the check.
+inline constexpr const char* MW_DRUCKNACHWEIS = "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp;
+inline constexpr const char* MW_BIEGEZUGNACHWEIS = "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp;
+inline constexpr const char* MW_SCHUBNACHWEIS = "Nachweis für Schubbeanspruchung"_cp;
+inline constexpr const char* MW_KNICKNACHWEIS = "Knicksicherheitsnachweis";
+inline constexpr const char* MW_SCHLANKHEIT = "Schlankheit";
+inline constexpr const char* MW_EXZENTRIZITAETSNACHWEIS = "Nachweis der planmäßigen Exzentrizitäten"_cp;
 
 struct MwMassgebend {
   MwZusammenfassung& s;

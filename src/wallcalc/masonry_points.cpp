@@ -186,7 +186,8 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
                                        Kellerwand_Knoten(r, r.bei_z.index)};
   for (MwKnickErgebnis& k : r.mw_knicken)
     for (int& q : k.punkt) q = -1;
-  double worst = 0.0;
+  MwSeite worst{};
+  bool druck_gesehen = false;
   for (int p = 0; p < n; ++p) {
     MwPunktErgebnis& rec = r.mw_punkte[p];
     for (int si = 0; si < ns; ++si) {
@@ -208,12 +209,18 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
       o->nw_knicken = knick_vorher;
       in.anschuetthoehe = hA;
       Kellerwand_Mw_Standsicherheit_Nehmen(rec, p, s, e, r.punkt_z[p], massgebend);
-      // The worst compression point, by the rule of the governing checks: the first failure without
-      // a ratio (−1, 10 and more) stays, else the larger (of two alike the first).
-      const double u = Kellerwand_Mw_Angebot(rec.druck[s].U, rec.druck[s].flags);
-      if ((e.status & MW_ERG_DRUCK) && MwMassgebend::Gilt_Vor(u, worst)) {
-        worst = u;
-        r.max_druckausnutzung = {p, r.punkt_z[p]};
+      // The worst compression point, by the one order of the masonry checks
+      // (Kellerwand_Mw_Seite_Gilt_Vor): a failure without a ratio before every ratio, of those the
+      // smallest Φ = 1 − 2e/d (EN 1996-1-1, 6.1.2.2 (6.4); DIN 1053-100, 9.9.1), else the larger
+      // e/d, then the larger e; else the largest utilisation (of two alike the first). The report
+      // shows it, and its closing names the compression check there.
+      if (e.status & MW_ERG_DRUCK) {
+        const MwSeite x = Kellerwand_Mw_Seite(rec.druck[s], in.dicke);
+        if (!druck_gesehen || Kellerwand_Mw_Seite_Gilt_Vor(x, worst)) {
+          worst = x;
+          druck_gesehen = true;
+          r.max_druckausnutzung = {p, r.punkt_z[p]};
+        }
       }
       if (p == 0 && s == 0) {
         sum.schlankheit = e.schlankheit;
@@ -228,7 +235,7 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         if (e.status & MW_ERG_SCHLANKHEIT) {
           sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
           const int k = Kellerwand_Schlankheit_Punkt(*w);
-          massgebend(-1.0, r.punkt_z[k], MwStelle{k}, "Schlankheit");
+          massgebend(-1.0, r.punkt_z[k], MwStelle{k}, MW_SCHLANKHEIT);
         }
       }
       // The wall in full thickness (the foot's): below a thinner upper wall judged on its own,

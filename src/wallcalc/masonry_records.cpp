@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "masonry/masonry_checks.h"
-#include "text/cp850.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/masonry_governing.h"
 
@@ -63,30 +62,47 @@ double Seiten_Angebot(double U, int flags, MwVerweigerung art) {
 
 }  // namespace
 
-MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x) {
-  MwSeite s{Seiten_Angebot(x.U, x.flags, MwVerweigerung::Sonst), {std::fabs(x.e_d), std::fabs(x.N_Ed)}};
-  if ((x.flags & MW_PUNKT_PHI_NULL) && !(x.flags & (MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_SCHLANKHEIT)))
-    s.phi_null = x.Phi;
+MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x, double d) {
+  const double e = std::fabs(x.e_d);
+  MwSeite s{Seiten_Angebot(x.U, x.flags, MwVerweigerung::Sonst), {d > 0.0 ? e / d : e, e, std::fabs(x.N_Ed)}};
+  if ((x.flags & MW_PUNKT_GEFUEHRT) &&
+      !(x.flags & (MW_PUNKT_ED_UEBER_D3 | MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_SCHLANKHEIT)))
+    s.phi = x.Phi;
   return s;
 }
 
-MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x) {
-  return {Seiten_Angebot(x.U_z, x.flags, MwVerweigerung::Biegezug), {std::fabs(x.M_zEd), std::fabs(x.e_d)}};
+namespace {
+
+// A record without Φ: failed without a ratio, the larger e/d, then e, then its force `kraft`; else
+// its force, then e.
+MwSeite Seite_Ohne_Phi(double angebot, double e_d, double d, double kraft) {
+  const double e = std::fabs(e_d);
+  if (angebot == -1.0) return {angebot, {d > 0.0 ? e / d : e, e, std::fabs(kraft)}};
+  return {angebot, {std::fabs(kraft), e, 0.0}};
 }
 
-MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x) {
-  return {Seiten_Angebot(x.U_s, x.flags, MwVerweigerung::Sonst), {std::fabs(x.V_Ed), 0.0}};
+}  // namespace
+
+MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x, double d) {
+  return Seite_Ohne_Phi(Seiten_Angebot(x.U_z, x.flags, MwVerweigerung::Biegezug), x.e_d, d, x.M_zEd);
 }
 
-MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p) {
-  return {Seiten_Angebot(p.U_k, p.flags, MwVerweigerung::Exzentrizitaet), {std::fabs(p.e_k), 0.0}};
+MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x, double d) {
+  return Seite_Ohne_Phi(Seiten_Angebot(x.U_s, x.flags, MwVerweigerung::Sonst), x.e_d, d, x.V_Ed);
+}
+
+MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p, double d) {
+  const double e = std::fabs(p.e_k);
+  return {Seiten_Angebot(p.U_k, p.flags, MwVerweigerung::Exzentrizitaet), {d > 0.0 ? e / d : e, e, 0.0}};
 }
 
 bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U) {
   if (MwMassgebend::Gilt_Vor(u.angebot, U.angebot)) return true;
   if (MwMassgebend::Gilt_Vor(U.angebot, u.angebot)) return false;
-  if (!std::isnan(u.phi_null) && !std::isnan(U.phi_null) && u.phi_null != U.phi_null) return u.phi_null < U.phi_null;
-  return u.mass[0] != U.mass[0] ? u.mass[0] > U.mass[0] : u.mass[1] > U.mass[1];
+  if (!std::isnan(u.phi) && !std::isnan(U.phi) && u.phi != U.phi) return u.phi < U.phi;
+  for (int k = 0; k < 3; ++k)
+    if (u.mass[k] != U.mass[k]) return u.mass[k] > U.mass[k];
+  return false;
 }
 
 double Kellerwand_Mw_Angebot(double U, int flags) {
@@ -103,12 +119,11 @@ void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, co
                          Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
   const MwSchubErgebnis& sb = rec.schub[s] = Schub(e);
   if (e.status & MW_ERG_DRUCK)
-    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, stelle,
-               "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, stelle, MW_DRUCKNACHWEIS);
   if (e.status & MW_ERG_BIEGEZUG)
-    massgebend(bz.U_z, z, stelle, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
+    massgebend(bz.U_z, z, stelle, MW_BIEGEZUGNACHWEIS);
   if (e.status & MW_ERG_SCHUB)
-    massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, stelle, "Nachweis für Schubbeanspruchung"_cp);
+    massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, stelle, MW_SCHUBNACHWEIS);
   if ((d.flags & MW_PUNKT_FEHLER) || (sb.flags & MW_PUNKT_FEHLER) || Ausserhalb(bz.U_z) || Ausserhalb(sb.U_s))
     sum.flags |= KW_MW_FEHLER;
 }
@@ -124,7 +139,7 @@ MwDruckErgebnis Kellerwand_Mw_Knicken(const MauerwerkErgebnis& k, bool schlank) 
 }
 
 void Kellerwand_Mw_Knicken_Anbieten(const MwDruckErgebnis& x, double z, const MwStelle& stelle, MwMassgebend& massgebend) {
-  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, stelle, "Knicksicherheitsnachweis");
+  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, stelle, MW_KNICKNACHWEIS);
   if (x.flags & MW_PUNKT_FEHLER) massgebend.s.flags |= KW_MW_FEHLER;
 }
 

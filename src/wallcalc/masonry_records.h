@@ -37,30 +37,34 @@ enum class MwVerweigerung { Exzentrizitaet, Biegezug, Sonst };
 // kann nicht erbracht werden") or with a utilisation below 0 or of 10 and more.
 bool Kellerwand_Mw_Ohne_Verhaeltnis(double U, int flags, MwVerweigerung art);
 
-// One side of a node of the beam (the points at one depth where the forces may jump: a ring
-// beam's reaction, a facing's step) as the choice of the side a check at the node shows sees it:
-// what its record offers (a failure without a ratio −1, a check not carried out 0, else its
-// utilisation) and the measure of its forces, the larger the worse (first rank, then second); a
-// compression or buckling record refused for Φ ≤ 0 its Φ as well (NaN for every other record).
+// A record of a check as the one order of the masonry checks sees it: the choice of the side a
+// check at a node shows (the points at one depth where the forces may jump: a ring beam's
+// reaction, a facing's step), of the worst compression point of the wall, of a part's worst
+// buckling point, and of the point each failed check is named at and shown. What its record
+// offers (a failure without a ratio −1, a check not carried out 0, else its utilisation) and the
+// measure of its forces, the larger the worse (first rank, then second, then third); a
+// compression or buckling record that shows its Φ its Φ as well (NaN for every other record).
 struct MwSeite {
   double angebot;
-  double mass[2];
-  double phi_null = std::numeric_limits<double>::quiet_NaN();
+  double mass[3];
+  double phi = std::numeric_limits<double>::quiet_NaN();
 };
-// Compression and buckling: e_d (the buckling check's e_m), then |N_Ed|; refused for Φ ≤ 0 (not for
-// a tensile force nor a check that could not run), its Φ.
-MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x);
-// Bending tension: |M_z,Ed|, then e_d.
-MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x);
-// Plate shear: |V_Ed|.
-MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x);
-// The planned eccentricity of a point: e_k.
-MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p);
-// Whether side u governs over side U, the one decision for every check at a node: the side whose
+// Compression and buckling: e_d/d (the buckling check's e_m; d the thickness at the record's point
+// in cm, e_d alone where it is not given), then e_d, then |N_Ed|; its Φ where the record shows
+// one (carried out, not refused for e > d/3, a tensile force, a check that could not run or the
+// slenderness limit).
+MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x, double d = 0.0);
+// Bending tension and plate shear (checks without Φ): failed without a ratio, e_d/d (d as above),
+// then e_d, then |M_z,Ed| (|V_Ed|); else |M_z,Ed| (|V_Ed|), then e_d.
+MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x, double d = 0.0);
+MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x, double d = 0.0);
+// The planned eccentricity of a point: e_k/d (d as above), then e_k.
+MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p, double d = 0.0);
+// Whether record u governs over record U, the one order of the masonry checks: the record whose
 // offer governs (MwMassgebend::Gilt_Vor: a failure without a ratio over every other, else the
 // larger utilisation); where neither offer governs over the other (both failed without a ratio,
-// or alike), of two refused for Φ ≤ 0 the smaller Φ (the one that fails most), else the worse
-// forces (of two refused for Φ ≤ 0 with the same Φ, where 2e/d > 1 leaves Φ = −0.024·λ, the larger
-// e), so that walls alike show the same side. Of two sides alike in both, neither governs (the
-// first stays).
+// or alike), of two that show a Φ the smaller Φ (the one that fails most: Φ ≤ 0 before a Φ whose
+// utilisation is 10 and more), else the worse forces (the larger e/d of a record without Φ; of two
+// with the same Φ, where 2e/d > 1 leaves Φ = −0.024·λ, the larger e), so that walls alike show
+// the same record. Of two records alike in all, neither governs (the first stays).
 bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,23 +58,31 @@ TEST_F(CalculatedClosingReason, BendingAndShearFailingTogetherAreNamedByTheBendi
 }
 
 // A masonry utilisation of 10 and more is printed as a failure ("Ausnutzung U > 10 !! Nachweis
-// nicht erfüllt !!"), and the closing names it where it is the first failure the report prints.
-// W3 (EN 1996-1-1 with the German annex, d = 0.30 m, f_d = 0.85·5.0/1.5 = 2.833 N/mm²) as a
-// cantilever, the foot's check point not printed: at z = 1.93 m (the largest compression
-// utilisation; the node 2.425 m below the head, 1.925 m below the ground, printed by the decimal
-// rounding, halves up) N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m, e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 =
-// 0.004 (EN 1996-1-1, 6.1.2.1 (6.4)), N_Rd = 0.004·850 = 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10,
-// no ratio to print; the buckling check at the foot (z = 2.00 m, the largest moment) printed
-// after it refuses for Φ ≤ 0. The closing names the compression at 1.93 m, the first, then the
-// buckling check at 2.00 m, which failed as well.
+// nicht erfüllt !!"), and the closing names the check where it fails most. W3 (EN 1996-1-1 with
+// the German annex, d = 0.30 m, f_d = 0.85·5.0/1.5 = 2.833 N/mm²) as a cantilever, the foot's check
+// point not printed, the given depth 1.925 m below the ground (the node 2.425 m below the head,
+// printed z = 1.93 m by the decimal rounding, halves up): N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m,
+// e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 = 0.004 (EN 1996-1-1, 6.1.2.2 (6.4)), N_Rd = 0.004·850 =
+// 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10, no ratio to print. At the foot (z = 2.00 m) e_d =
+// 12.63/75.97 = 0.166 m, Φ = 1 − 2·0.166/0.30 = −0.108 ≤ 0: the compression fails most there, the
+// point of the largest compression utilisation, printed between the head and the given depth's
+// point, with the buckling check there (the largest moment) refused for Φ ≤ 0. The closing names
+// the compression at 2.00 m, then the buckling check at 2.00 m, which failed as well. (Before, the
+// first failure without a ratio from the head down, 1.93 m, was that point and the closing's.)
 TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
   w->Zweiseitig = 0;
   w->Druck.Druck_Wandfuss = 0;
+  w->Druck.Druck_Bei_Z = 1;
+  w->Druck.Druck_Z = 1.925;
   const std::vector<std::string> lines = Report_Lines(w);
   const std::vector<std::string> point =
-      Section(lines, "Standsicherheitsnachweise bei z = 1.93 m (maximale Druckausnutzung)", "Nachweis f\x81r Schub");
+      Section(lines, "Standsicherheitsnachweise bei z = 1.93 m", "Nachweis f\x81r Schub");
+  const std::vector<std::string> worst =
+      Section(lines, "Standsicherheitsnachweise bei z = 2.00 m (maximale Druckausnutzung)", "Nachweis f\x81r Schub");
+  EXPECT_TRUE(Contains(worst, "Abminderungsfaktor \xDA = -0.108 (\xCEH\xDA \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden\xCEr !"))
+      << Dump(worst);
   EXPECT_TRUE(Contains(point, "Ausnutzung U > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
   EXPECT_FALSE(Contains(point, "Nachweis kann nicht erbracht werden")) << Dump(point);
   const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis bei z = 2.00 m", "Standsicherheit");
@@ -82,10 +91,104 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
   const auto at = std::find(closing.begin(), closing.end(), "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
   ASSERT_NE(at, closing.end()) << Dump(closing);
   ASSERT_NE(at + 1, closing.end()) << Dump(closing);
-  EXPECT_EQ(*(at + 1), "  bei z = 1.93 m nicht erf\x81llt") << Dump(closing);
+  EXPECT_EQ(*(at + 1), "  bei z = 2.00 m nicht erf\x81llt") << Dump(closing);
   const auto buckling_at = std::find(closing.begin(), closing.end(), "Grund: Knicksicherheitsnachweis bei z = 2.00 m nicht erf\x81llt");
   EXPECT_NE(buckling_at, closing.end()) << Dump(closing);
   EXPECT_GT(buckling_at, at) << Dump(closing);
+}
+
+// Each failed masonry check is named where it fails most, by one order (a failure without a ratio
+// before every ratio; of those the smallest Φ, else the larger e/d; else the largest U), and a
+// printed block shows it there. W3 (EN 1996-1-1 with the German annex) 24 cm thick, V = 15 kN/m:
+// - compression at z = 0.83 m (the point of the largest compression utilisation): N_Ed = −21.19,
+//   M_Ed = 5.82: e_d = 5.82/21.19 = 0.275 m, Φ = 1 − 2 · 0.275/0.24 = −1.289 (EN 1996-1-1, 6.1.2.2
+//   (6.4)), the smallest Φ of the compression table (before: named at z = −0.09 m, the first
+//   refused from the head down, Φ = −0.037);
+// - plate shear at z = 0.28 m: e_d = 3.91/24.86 = 0.157 m ≥ d/2 = 0.12 m: no compressed area (A_c ≤
+//   0), the largest e of the shear's refusals; shown in a block of its own;
+// - the planned eccentricity (DIN EN 1996-1-1/NA, NCI zu 6.1.2.1: e_k ≤ d/3) at z = 0.83 m: e_k =
+//   4.31/21.08 = 0.2045 m, U_k = e_k/(d/3) = 0.2045/0.08 = 2.56, the table's largest (before: named
+//   at z = −0.09 m, U_k = 1.151).
+TEST_F(CalculatedClosingReason, MasonryChecksAreNamedWhereTheyFailMost) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  w->Wanddicke = 24.0;
+  w->Lasten.Wandlast[0].V = 15.0;
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report_Lines(w);
+  const std::vector<std::string> point =
+      Section(lines, "Standsicherheitsnachweise bei z = 0.83 m (maximale Druckausnutzung)", "Standsicherheitsnachweise");
+  ASSERT_FALSE(point.empty()) << Dump(lines);
+  const double N = Number_Behind(point, "N\xCE\\Ed\xCEr = "), M = Number_Behind(point, "M\xCE\\Ed\xCEr = ");
+  EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.24, -1.289, 0.002);
+  EXPECT_TRUE(Contains(point, "Abminderungsfaktor \xDA = -1.289 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(point);
+  // The smallest Φ of the table; the first refused row from the head down holds another.
+  double least = 1.0, first = NAN;
+  for (const std::vector<double>& row : Table_Rows(lines, "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung")) {
+    const double phi = row[row.size() - 2];
+    least = std::min(least, phi);
+    if (std::isnan(first) && phi <= 0.0) first = phi;
+  }
+  EXPECT_DOUBLE_EQ(least, -1.289);
+  EXPECT_DOUBLE_EQ(first, -0.037);
+  // The planned eccentricity there: the table's largest U_k.
+  const double N_k = Number_Behind(point, "N\xCE\\Ek\xCEr = "), M_k = Number_Behind(point, "M\xCE\\Ek\xCEr = ");
+  EXPECT_NEAR(std::fabs(M_k / N_k) / 0.08, 2.557, 0.002);
+  EXPECT_NEAR(Number_Behind(point, "/ (d/3) = "), 2.557, 1e-9) << Dump(point);
+  double largest = 0.0;
+  for (const std::vector<double>& row : Table_Rows(lines, "Nachweis der planm\x84\xE1igen Exzentrizit\x84ten"))
+    largest = std::max(largest, row[1]);
+  EXPECT_DOUBLE_EQ(largest, 2.557);
+  // The shear where it fails most, in a block of its own: the largest e of its refused rows.
+  const std::vector<std::string> shear =
+      Section(lines, "Ma\xE1gebender Nachweis bei z = 0.28 m (nicht erf\x81llt)", "Grenzlastnachweis");
+  EXPECT_TRUE(Contains(shear, "Nachweis f\x81r Schubbeanspruchung (Plattenschub)")) << Dump(lines);
+  EXPECT_TRUE(Contains(shear, "Lastausmitte e\xCE\\d\xCEr = 0.157 m")) << Dump(shear);
+  EXPECT_TRUE(Contains(shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(shear);
+  double widest = 0.0, at = NAN;
+  for (const std::vector<double>& row : Table_Rows(lines, "Nachweis f\x81r Schubbeanspruchung"))
+    if (row.size() == 7 && row[3] > widest) widest = row[3], at = row[0];  // refused: no U, e_d in cm
+  EXPECT_DOUBLE_EQ(widest, 15.7);
+  EXPECT_DOUBLE_EQ(at, 0.28);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  for (const char* reason :
+       {"Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.83 m nicht erf\x81llt",
+        "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.28 m nicht erf\x81llt",
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.83 m nicht erf\x81llt"})
+    EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "bei z = -0.09 m")) << Dump(closing);
+}
+
+// A refused closing names no limit load that holds: W3 (EN 1996-1-1 with the German annex) under a
+// ceiling load of 40 kN/m is refused by its buckling check in the middle of the backfill (z =
+// 1.00 m): N_Ed = −48.72, M_Ed = 6.00, e_m = 6.00/48.72 + 2.50/450 = 0.129 m, λ = 2.50/0.30 = 8.33
+// ≤ 15 (no creep), Φ_m = 1.14 · (1 − 2 · 0.129/0.30) − 0.024 · 8.33 = −0.038 ≤ 0 (DIN EN
+// 1996-1-1/NA, NA.G); the limit load there holds: U = N_lim,d/N_Ed,inf = 30.00/48.10 = 0.624 ≤ 1
+// (DIN EN 1996-3/NA, NCI zu Anhang C). The closing's one reason is the buckling check.
+TEST_F(CalculatedClosingReason, RefusedClosingNamesNoLimitLoadThatHolds) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  w->Lasten.Wandlast[0].V = 40.0;
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report_Lines(w);
+  const std::vector<std::string> buckling =
+      Section(lines, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)", "Knicksicherheitsnachweis");
+  const double N = Number_Behind(buckling, "N\xCE\\Ed\xCEr = "), M = Number_Behind(buckling, "M\xCE\\Ed\xCEr = ");
+  const double e_m = std::fabs(M / N) + 2.50 / 450.0;
+  EXPECT_NEAR(e_m, 0.129, 0.0006);
+  EXPECT_NEAR(1.14 * (1.0 - 2.0 * e_m / 0.30) - 0.024 * 2.50 / 0.30, -0.038, 0.001);
+  EXPECT_TRUE(Contains(buckling, "Abminderungsfaktor \xDA = -0.038 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(buckling);
+  const std::vector<std::string> limit =
+      Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)", "Grenzlastnachweis bei");
+  EXPECT_NEAR(30.00 / 48.10, 0.624, 0.0005);
+  EXPECT_TRUE(Contains(limit, "N\xCE\\Ed,inf\xCEr = 48.10 kN/m  >  N\xCE\\lim,d\xCEr = 30.00 kN/m")) << Dump(limit);
+  EXPECT_TRUE(Contains(limit, "Ausnutzung U = 0.624 < 1")) << Dump(limit);
+  EXPECT_TRUE(Contains(limit, "Nachweis erbracht")) << Dump(limit);
+  std::vector<std::string> reasons;
+  for (const std::string& l : Unfolded(Closing_Lines(lines)))
+    if (l.rfind("Grund: ", 0) == 0) reasons.push_back(l);
+  EXPECT_EQ(reasons, std::vector<std::string>{"Grund: Knicksicherheitsnachweis bei z = 1.00 m nicht erf\x81llt"})
+      << Dump(lines);
 }
 
 }  // namespace

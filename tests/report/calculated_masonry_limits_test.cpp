@@ -449,7 +449,10 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
 //     M = 4.0: z = 1.00 m: M_Ed = 7.60, e_m = 0.1162 m, Φ = 1.14·0.2257 − 0.200 = 0.057,
 //     U = 68.72/(0.057·850) = 1.41 > 1: not ensured.
 //     M = 5.9: z = 1.00 m: M_Ed = 8.36, e_m = 0.1272 m, Φ = 1.14·0.1519 − 0.200 = −0.027 ≤ 0:
-//     refused, not ensured.
+//     refused, not ensured; at the largest moment (z = 0.66 m) e_m = 0.134 m as printed, Φ =
+//     1.14·(1 − 2·0.134/0.30) − 0.200 = −0.078 (−0.082…−0.078 over the printed rounding of e_m;
+//     printed −0.081): it fails most there, and the closing names it there (before: the first
+//     refusal printed, at 1.00 m).
 //     M = −5.9: at the head (z = −0.50 m) N_Ed = −81.00, M_Ed = −7.96: e_m = 0.0983 + 0.0056 =
 //     0.1038 m, Φ = 1.14·0.3078 − 0.200 = 0.151, N_Rd = 128.3 kN/m, U = 0.63: ensured, U = 0.633.
 // The same under DIN 1053-100, whose check below the ceiling refuses the method as well (the
@@ -467,7 +470,7 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
       {3.0, "maximale Ausnutzung U = 0.922  <  1", "s. Knicksicherheitsnachweis bei z = 0.83 m"},
       {4.0, "Standsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet", "Grund: Knicksicherheitsnachweis bei z = "},
       {5.9, "Standsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet",
-       "Grund: Knicksicherheitsnachweis bei z = 1.00 m nicht erf\x81llt"},
+       "Grund: Knicksicherheitsnachweis bei z = 0.66 m nicht erf\x81llt"},
       {-5.9, "maximale Ausnutzung U = 0.633  <  1", "s. Knicksicherheitsnachweis bei z = -0.50 m"},
   };
   for (const Standard standard : {Standard::GermanAnnex, Standard::Din1053})
@@ -848,7 +851,9 @@ TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
 // The calculation walks the points from the head down and keeps 1.92 m; the report prints the
 // foot before the point at 1.92 m, so its compression at 2.00 m is the first failure the reader
 // meets. With the compression checks not printed, the first printed failure is the foot's plate
-// shear at 2.00 m (the compression at 1.92 m stands nowhere in the report). The planned
+// shear at 2.00 m; the compression is named where it fails most, at the foot (Φ = −0.108 below the
+// 0.004 at 1.92 m), and shown there in a block of its own (before: named at 1.92 m, which stood
+// nowhere in the report). The planned
 // eccentricities (a serviceability check) fail as well, the first at the foot: e_k = M_Ek/N_Ek =
 // 9.35/75.33 = 0.124 m > d/3 = 0.100 m; the closing names that failure apart, as the
 // serviceability's.
@@ -893,21 +898,27 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
       EXPECT_NE((at + 1)->find(c.weiter), std::string::npos) << Dump(lines);
     }
     // The first printed failure first, then every other check of the stability that failed, each
-    // once: compression (where it is not printed, at its first failure 1.925 m below the ground),
-    // shear and buckling at the foot; the planned eccentricities, beyond d/3 at the foot
+    // once where it fails most: compression, shear and buckling at the foot; the planned eccentricities, beyond d/3 at the foot
     // (e_k = 9.35/75.33 = 0.124 m > 0.100 m), fail the serviceability, named apart.
     EXPECT_EQ(Count(lines, "Grund: "), 4) << Dump(lines);
     EXPECT_EQ(Count(lines, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung"), 1) << Dump(lines);
     EXPECT_EQ(Count(lines, "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m nicht erf\x81llt"), 1) << Dump(lines);
     EXPECT_EQ(Count(lines, "Grund: Knicksicherheitsnachweis bei z = 2.00 m nicht erf\x81llt"), 1) << Dump(lines);
-    EXPECT_EQ(Count(lines, c.print_compression ? "   bei z = 2.00 m nicht erf\x81llt" : "   bei z = 1.93 m nicht erf\x81llt"), 1)
-        << Dump(lines);
+    EXPECT_EQ(Count(lines, "   bei z = 2.00 m nicht erf\x81llt"), 1) << Dump(lines);
     EXPECT_EQ(Count(lines, "Standsicherheit   \xCE_nicht"), 1) << Dump(lines);
     EXPECT_TRUE(Contains(lines, "Gebrauchstauglichkeit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet")) << Dump(lines);
     EXPECT_TRUE(Contains(lines, "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 2.00 m nicht erf\x81llt"))
         << Dump(lines);
-    // Printed at its point: no separate governing block.
-    EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+    // Printed at its point: no separate governing block; the compression not printed at the
+    // check points stands in a block of its own at the foot, refused for Φ ≤ 0.
+    const std::vector<std::string> own =
+        Section(lines, "Ma\xE1gebender Nachweis bei z = 2.00 m (nicht erf\x81llt)", "Standsicherheit");
+    EXPECT_EQ(Count(lines, "Ma\xE1gebender Nachweis"), c.print_compression ? 0 : 1) << Dump(lines);
+    if (!c.print_compression) {
+      EXPECT_TRUE(Contains(own, "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung")) << Dump(own);
+      EXPECT_TRUE(Contains(own, "Abminderungsfaktor \xDA = -0.108 (\xCEH\xDA \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden\xCEr !"))
+          << Dump(own);
+    }
   }
 }
 
@@ -1085,7 +1096,10 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
 //   0.0873 + 2.50/450 = 0.0929 m, Φ_m = 1.14·(1 − 0.619) − 0.200 = 0.234, N_Rd = 199 kN/m, U =
 //   0.345: the buckling check ran and governs, "gewährleistet" (German annex and DIN 1053-100).
 //   V = 60, M = 10, compression only: at the head e_d = 10/60 = 0.167 m > d/3, Φ = 1 − 2·0.167/0.30
-//   = −0.111 ≤ 0: a chosen check fails, "nicht gewährleistet" without a buckling check.
+//   = −0.111 ≤ 0: a chosen check fails, "nicht gewährleistet" without a buckling check; it fails
+//   most at z = 0.19 m, N_Ed = −63.73, M_Ed = 10.71: e_d = 0.168 m, Φ = 1 − 2·0.168/0.30 = −0.120
+//   (EN 1996-1-1, 6.1.2.2 (6.4)), the point of the largest compression utilisation, and the closing
+//   names it there (before: the head, the first refused from the head down).
 //   A cantilever with only the method: not held at its head, the method's condition of a ceiling
 //   acting as a plate is not met. Under the German annex the wall has no point of the method (its
 //   buckling point, the foot, exists only for a cantilever backfilled up to its head): the
@@ -1177,10 +1191,11 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
        {"\xCEHmaximale Ausnutzung U = 0.345  <  1  \x88  Standsicherheit gew\x84hrleistet",
         "s. Knicksicherheitsnachweis bei z = 1.00 m"}},
       {"M = 10, compression only", Standard::GermanAnnex, 2.50, 60.0, 10.0, 1, 0, 0, 0, false,
-       "Standsicherheitsnachweise am Wandkopf (z = -0.50 m)",
-       {"    Lastausmitte e\xCE\\d\xCEr = 0.167 m"},
+       "Standsicherheitsnachweise bei z = 0.19 m (maximale Druckausnutzung)",
+       {"    Lastausmitte e\xCE\\d\xCEr = 0.168 m",
+        "    Abminderungsfaktor \xDA = -0.120 (\xCEH\xDA \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden\xCEr !"},
        {not_ensured, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung",
-        "  bei z = -0.50 m nicht erf\x81llt"}},
+        "  bei z = 0.19 m nicht erf\x81llt"}},
       {"cantilever, only the method", Standard::GermanAnnex, 2.50, 60.0, 0.0, 0, 0, 0, 1, true,
        "Grenzlastnachweis der Wand",
        {conditions, cantilever},

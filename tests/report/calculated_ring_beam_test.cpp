@@ -445,6 +445,10 @@ TEST_F(CalculatedRingBeam, FacingStepWallsOfTheIssueByHand) {
 // e_d = 11.92/75.97 = 0.157 m > d/3 · … (Φ ≤ 0, A_c ≤ 0); the shear table's rows "2.00 -- … -18.66"
 // and "2.00 -- … 38.31 … A_c ≤ 0": the check shows V_Ed = 38.31 kN/m, at the ring beam and within
 // its same point (1e-5 · 5 m = 0.05 mm); 0.1 mm below the ring beam, a depth of its own, 38.30.
+// The compression fails most below the ring beam, at z = 3.42 m: e_d = 18.86/88.39 = 0.213 m, Φ =
+// 1 − 2·0.213/0.30 = −0.42 (EN 1996-1-1, 6.1.2.2 (6.4)) against −0.046 at the ring beam (e_d = 0.157
+// m): the point of the largest compression utilisation is there, its shear V_Ed = 1.87 kN/m with
+// A_c ≤ 0 (before: the first refused point from the head down, the ring beam).
 TEST_F(CalculatedRingBeam, EveryCheckPointAtTheRingBeamShowsTheSideThatGoverns) {
   struct Case {
     const char* what;
@@ -467,7 +471,7 @@ TEST_F(CalculatedRingBeam, EveryCheckPointAtTheRingBeamShowsTheSideThatGoverns) 
       {"two-sided, the given depth", true, 2.75, h3, 1000.0, at_h3, true, "Standsicherheitsnachweise bei z = 1.33 m",
        8.87, 48.27, 0.184},
       {"both sides fail, largest compression utilisation", true, 5.0, 2.5, 100.0, -1.0, true,
-       "bei z = 2.00 m (maximale Druckausnutzung)", 38.31, NAN, NAN},
+       "bei z = 3.42 m (maximale Druckausnutzung)", 1.87, NAN, NAN},
       {"both sides fail, the given depth", true, 5.0, 2.5, 100.0, 2.0, true, "Standsicherheitsnachweise bei z = 2.00 m",
        38.31, NAN, NAN},
       {"both sides fail, the given depth 0.05 mm below", true, 5.0, 2.5, 100.0, 2.00005, true,

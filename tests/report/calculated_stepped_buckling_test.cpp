@@ -434,21 +434,25 @@ TEST_F(CalculatedSteppedBuckling, EachPartShowsWhereItFailsMost) {
   EXPECT_GT(refused_parts, 5);
 }
 
-// A refused closing names every check that failed, each kind and each part once, at the point a
-// reader finds it: W3 2.75 m (EN 1996-1-1 with the German annex), calcium-silicate units SFK 20 in
-// thin-bed mortar (λ_c = 12, φ∞ = 1.5: DIN EN 1996-1-1/NA), a surcharge of 5 kN/m², V = 60 kN/m, an
-// upper wall 1.25 m of 17.5 cm, the head 50 %, the foot 60 % restrained. By hand:
-// - the section at z = 0.56 m (1.06 m below the head, in the upper wall): e = 6.00/63.76 = 0.0941 m,
-//   Φ = 1 − 2 · 0.0941/0.175 = −0.076 ≤ 0 (6.1.2.1 (6.4)); its plate shear there finds no
-//   compressed area (A_c ≤ 0);
+// A refused closing names every check that failed, each kind and each part once, where it fails
+// most, at a printed block that shows it: W3 2.75 m (EN 1996-1-1 with the German annex),
+// calcium-silicate units SFK 20 in thin-bed mortar (λ_c = 12, φ∞ = 1.5: DIN EN 1996-1-1/NA), a
+// surcharge of 5 kN/m², V = 60 kN/m, an upper wall 1.25 m of 17.5 cm, the head 50 %, the foot 60 %
+// restrained. By hand:
+// - the section at the step's upper side (z = 0.75 m, in the upper wall): e = 6.94/64.57 = 0.1075 m,
+//   Φ = 1 − 2 · 0.1075/0.175 = −0.228 ≤ 0 (EN 1996-1-1, 6.1.2.2 (6.4)), the smallest Φ of the
+//   compression table (at z = 0.56 m, the first refused from the head down, e = 6.00/63.76 =
+//   0.0941 m, Φ = −0.076): the point of the largest compression utilisation; its plate shear there
+//   finds no compressed area (e = 0.107 m > d_v/2: A_c ≤ 0), the largest e/d of the shear's
+//   refusals;
 // - the upper wall's buckling at the step's upper side (z = 0.75 m): N = 64.57, M = 6.94, λ = 2.75/
 //   0.175 = 15.71: e_m = 6.94/64.57 + 2.75/450 = 0.1136 > d_v/2: Φ_m = −0.024 · 15.71 = −0.377;
 // - the full-thickness wall at the foot (z = 2.25 m), h_ef,d = 4.14 m from the exact strip on the
 //   wall's springs, λ = 13.80 > 12: e_m = 7.55/76.02 + 4.14/450 = 0.1085, creep 0.002 · 1.5 · 4.14 ·
 //   √(0.1085/0.30) = 0.0075, e_m = 0.1160, Φ_m = 1.14 · (1 − 2 · 0.1160/0.30) − 0.024 · 13.80 = −0.073.
-// The closing: the first printed failure (the section at 0.56 m), then the shear, the upper wall's
-// and the full-thickness wall's buckling, each by its part (formerly the first alone: a reader who
-// strengthens the upper wall was not told that the wall below fails too).
+// The closing: the compression and the shear at 0.75 m (before: at 0.56 m, the first refused point,
+// whose block was headed "maximale Druckausnutzung"), the upper wall's and the full-thickness
+// wall's buckling, each by its part.
 TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   Kellerwand* w = W3(2.75, 1.50, 17.5, 50.0, 60.0);
   ASSERT_NE(w, nullptr);
@@ -476,16 +480,28 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
     EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), x.phi, 0.0006) << Dump(b->lines);
     EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), x.e_m, 0.0006) << Dump(b->lines);
   }
-  const std::vector<std::string> section =
-      Section(lines, "Standsicherheitsnachweise bei z = 0.56 m", "Standsicherheitsnachweise bei z = 0.00 m");
+  // The section's block where it fails most: its Φ by hand from its printed forces on d_v, the
+  // smallest of the compression table.
+  const std::vector<std::string> section = Section(
+      lines, "Standsicherheitsnachweise bei z = 0.75 m (maximale Druckausnutzung)", "Standsicherheitsnachweise bei z = 0.00 m");
   const double N = Number_Behind(section, "N\xCE\\Ed\xCEr = "), M = Number_Behind(section, "M\xCE\\Ed\xCEr = ");
-  EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.175, -0.076, 0.001);
-  EXPECT_TRUE(Contains(section, "Abminderungsfaktor \xDA = -0.076")) << Dump(section);
+  EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.175, -0.228, 0.001) << Dump(section);
+  EXPECT_TRUE(Contains(section, "Abminderungsfaktor \xDA = -0.228")) << Dump(section);
   EXPECT_TRUE(Contains(section, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(section);
+  double least = 1.0;
+  const std::vector<std::vector<double>> table =
+      Table_Rows(lines, "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
+  ASSERT_GT(table.size(), 20u) << Dump(lines);
+  for (const std::vector<double>& row : table) least = std::min(least, row[row.size() - 2]);
+  EXPECT_DOUBLE_EQ(least, -0.228);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("(maximale Druckausnutzung)") != std::string::npos; }),
+            1)
+      << Dump(lines);
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   const std::vector<std::string> reasons = {
-      "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.56 m nicht erf\x81llt",
-      "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.56 m nicht erf\x81llt",
+      "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.75 m nicht erf\x81llt",
+      "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.75 m nicht erf\x81llt",
       "Grund: Knicksicherheitsnachweis der Oberwand bei z = 0.75 m nicht erf\x81llt",
       "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = 2.25 m nicht erf\x81llt"};
   auto at = closing.begin();
@@ -498,6 +514,54 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   for (const std::string& l : closing)
     stability_reasons += l.rfind("Grund: ", 0) == 0 && l.find("planm\x84\xE1igen") == std::string::npos;
   EXPECT_EQ(stability_reasons, 4) << Dump(closing);
+  // Each shown where it is named: no block of its own is needed.
+  EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+}
+
+// A part's buckling check is named where the part fails most, not at the first of its blocks:
+// DIN 1053-100, W3 2.75 m of 36.5 cm (h_k = 2.75 m), V = 40 kN/m, an upper wall 1.25 m of 17.5 cm.
+// The full-thickness wall takes h_ef,d = 2.75 · (25120/4938)^0.5 = 6.20 m of the stepped strip
+// (printed), λ = 6.20/0.365 = 16.99 > 15: creep counts (φ∞ = 1.5). With each block's printed
+// forces (DIN 1053-100, 9.9.2; as the top):
+//   in the middle of the backfill (z = 1.13 m): N = 47.18, M = 6.66: e_m = 0.1412 + 6.20/450 =
+//   0.1549, creep 0.002 · 1.5 · 6.20 · √(0.1549/0.365) = 0.0121, e_m = 0.167, Φ = 1.14 · (1 − 2 ·
+//   0.167/0.365) − 0.024 · 16.99 = −0.311;
+//   the part's worst point (z = 1.22 m): N = 47.95, M = 6.80: e_m = 0.1418 + 0.0138 + 0.0121 =
+//   0.168, Φ = 1.14 · (1 − 2 · 0.168/0.365) − 0.408 = −0.316, the smaller.
+// The closing names the full-thickness wall at 1.22 m (before: at 1.13 m, its first block printed).
+TEST_F(CalculatedSteppedBuckling, ClosingNamesEachPartWhereItFailsMost) {
+  Kellerwand* w = Sample_Din_1053("W3");
+  ASSERT_NE(w, nullptr);
+  w->Wandhoehe = 2.75;
+  w->Knicklaenge = 2.75;
+  w->Wanddicke = 36.5;
+  w->VerblenderHoehe = 1.50;
+  w->VerblenderDicke = 17.5;
+  w->Lasten.Wandlast[0].V = 40.0;
+  All_Print_Options(w);
+  const Material m = W3_Material(w);
+  const std::vector<std::string> lines = Report(w);
+  const double h_ef = 2.75 * Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+  EXPECT_NEAR(h_ef, 6.20, 0.005);
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* middle = Block_With(blocks, "in Mitte der Ansch\x81tth\x94he (z = 1.13 m)");
+  const Block* worst = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 1.22 m (gr\x94\xE1te Ausnutzung)");
+  ASSERT_NE(middle, nullptr) << Dump(lines);
+  ASSERT_NE(worst, nullptr) << Dump(lines);
+  for (const auto& [b, phi] : {std::pair{middle, -0.311}, std::pair{worst, -0.316}}) {
+    EXPECT_TRUE(Contains(b->lines, "Wand in voller Dicke d = 36.5 cm")) << Dump(b->lines);
+    const double N = Number_Behind(b->lines, "N\xCE\\Ed\xCEr = "), M = Number_Behind(b->lines, "M\xCE\\Ed\xCEr = ");
+    const Hand x = Buckling_By_Hand(N, M, 0.365, h_ef, m);
+    EXPECT_TRUE(x.refused);
+    EXPECT_NEAR(x.phi, phi, 0.0015);
+    EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), phi, 1e-9) << Dump(b->lines);
+    EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), x.e_m, 0.0006) << Dump(b->lines);
+  }
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = 1.22 m nicht erf\x81llt"))
+      << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "Knicksicherheitsnachweis der Wand in voller Dicke bei z = 1.13 m")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
 }
 
 // The full-thickness wall's block prints its effective height with the two buckling loads it is

@@ -1259,22 +1259,27 @@ TEST_F(CalculatedWall, MasonryDesignStrengthFollowsTheSetOfTheRun) {
 }
 
 // Issue 60: a utilisation of 10 and more is a failure printed as such. W3 as a cantilever (not
-// held at the head): at the point of the largest compression utilisation (z = 1.92 m) the
+// held at the head), printed at the given depth z = 1.925 m (the node 2.425 m below the head): the
 // governing set N_Ed = -75.38 kN/m, M_Ed = -11.26 kNm/m leaves e_d = 0.149 m of d = 0.30 m,
 // Φ = 1 − 2 e_d / d ≈ 0.004 and N_Rd = Φ fd d = 3.73 kN/m (fd = 0.85 · 5.0 / 1.5 = 2.833 N/mm²),
 // U = 75.38 / 3.73 = 20.2: the line says "U > 10" and the check is not met; never "-1.000 < 1".
-// The closing summary does not declare the wall safe and names the first failure the report
-// prints: the foot (z = 2.00 m) is printed before the point of the largest compression
-// utilisation, and there N_Ed = -75.97 kN/m, M_Ed = -12.63 kNm/m leave e_d = 12.63 / 75.97 =
-// 0.166 m, Φ = 1 − 2 · 0.166 / 0.30 = −0.108 ≤ 0: the compression check cannot be made.
+// The closing summary does not declare the wall safe and names the compression check where it
+// fails most: at the foot (z = 2.00 m) N_Ed = -75.97 kN/m, M_Ed = -12.63 kNm/m leave e_d = 12.63 /
+// 75.97 = 0.166 m, Φ = 1 − 2 · 0.166 / 0.30 = −0.108 ≤ 0 (EN 1996-1-1, 6.1.2.2 (6.4)), below the
+// Φ = 0.004 at 1.92 m: the foot is the point of the largest compression utilisation. (Before, the
+// first failure without a ratio from the head down, the point at 1.92 m, was that point and its
+// block showed the "U > 10"; the given depth prints it now.)
 TEST_F(CalculatedWall, MasonryUtilisationBeyondTenIsPrintedAsSuch) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
   w->Zweiseitig = 0;
+  w->Druck.Druck_Bei_Z = 1;
+  w->Druck.Druck_Z = 1.925;
   const std::vector<std::string> lines = Report(w);
   const KellerwandErgebnisse& r = w->Ergebnisse;
   ASSERT_NE(r.mw_punkte, nullptr);
-  const int p = r.max_druckausnutzung.index;
+  EXPECT_EQ(r.max_druckausnutzung.index, r.n_punkte - 1);
+  const int p = r.bei_z.index;
   ASSERT_GT(p, 0);
   const MwDruckErgebnis& d = r.mw_punkte[p].druck[0];
   EXPECT_NEAR(r.punkt_z[p], 1.92 + w->Freihoehe, 0.005);
@@ -1289,7 +1294,7 @@ TEST_F(CalculatedWall, MasonryUtilisationBeyondTenIsPrintedAsSuch) {
       Point_Sections(lines, "\xCEHStandsicherheitsnachweise ", "\xCEHKnicksicherheitsnachweis");
   bool seen = false;
   for (const PointSection& s : points) {
-    if (s.heading.find("maximale Druckausnutzung") == std::string::npos) continue;
+    if (s.heading.find("bei z = 1.93 m") == std::string::npos) continue;
     const std::vector<std::string> druck = Section(s.lines, "Druckbeanspruchung", "Schubbeanspruchung");
     seen = Contains(druck, "Ausnutzung U > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!");
     EXPECT_TRUE(seen) << Dump(druck);

@@ -438,6 +438,26 @@ inline double Number_Behind(const std::vector<std::string>& lines, const std::st
   return NAN;
 }
 
+// The rows of a table by depth under its title (a line of its own, the column heads "z ..." next):
+// each row's numbers from its depth on (a "--" left out), up to the first line that is no row.
+inline std::vector<std::vector<double>> Table_Rows(const std::vector<std::string>& lines, const std::string& title) {
+  std::vector<std::vector<double>> rows;
+  const auto row = [](const std::string& l) {
+    std::istringstream in(l);
+    std::string first;
+    char* end = nullptr;
+    return (in >> first) && (std::strtod(first.c_str(), &end), end && *end == '\0');
+  };
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != title || lines[i + 1].rfind("  z ", 0) != 0) continue;
+    std::size_t k = i + 2;
+    while (k < lines.size() && k < i + 4 && !row(lines[k])) ++k;
+    for (; k < lines.size() && row(lines[k]); ++k) rows.push_back(Numbers(lines[k]));
+    break;
+  }
+  return rows;
+}
+
 // The numbers of the first line after `heading` whose first word is `key`.
 inline std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
                                      const std::string& key) {

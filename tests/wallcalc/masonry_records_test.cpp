@@ -81,12 +81,15 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
 }
 
 // The side of a node of the beam (its points at one depth, where the forces may jump: a ring
-// beam's reaction, a facing's step) that a check at the node shows: the one decision for every
-// check at a node, the report's check points and the buckling check alike. The larger
-// utilisation; a failure without a ratio over every ratio; where neither side has a ratio (both
-// refused) or both are alike, the worse forces: for shear the larger |V_Ed|, for compression and
-// buckling the larger e_d, then the larger |N_Ed|, for the planned eccentricity the larger e_k; of
-// two sides alike in all, the first (the one above) stays.
+// beam's reaction, a facing's step) that a check at the node shows: the one order of the masonry
+// checks, for every check at a node, the report's check points and the buckling check alike, the
+// worst compression point and each failed check's worst point. The larger utilisation; a failure
+// without a ratio over every ratio; where neither side has a ratio (both refused) or both are
+// alike: of two compression or buckling records that show a Φ the smaller Φ (a Φ beside U ≥ 10
+// too), else the worse forces: the larger e/d (the thickness at the side: d_v above a facing's
+// step), then e, then for compression and buckling |N_Ed|, for shear refused for A_c ≤ 0 |V_Ed|;
+// a shear or bending-tension ratio by |V_Ed| (|M_z,Ed|); for the planned eccentricity the larger
+// e_k/d; of two sides alike in all, the first (the one above) stays.
 TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
   constexpr int G = MW_PUNKT_GEFUEHRT;
   constexpr int PHI = G | MW_PUNKT_PHI_NULL | MW_PUNKT_FEHLER;  // Φ ≤ 0 (compression), A_c ≤ 0 (shear)
@@ -104,6 +107,15 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
   const auto biegezug = [](int flags, double U_z, double M_zEd, double e_d = 0.05) {
     return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, e_d, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
   };
+  // A record with the thickness at its side (cm).
+  const auto druck_d = [](int flags, double U, double e_d, double N_Ed, double Phi, double d) {
+    return Kellerwand_Mw_Seite(MwDruckErgebnis{flags, U, e_d, N_Ed, 0.0, Phi, 0.0}, d);
+  };
+  const auto schub_d = [](double e_d, double V_Ed, double d) {
+    return Kellerwand_Mw_Seite(
+        MwSchubErgebnis{G | MW_PUNKT_PHI_NULL | MW_PUNKT_FEHLER, -1.0, e_d, -25.0, -3.9, V_Ed, 0.0, 0.0, 0.0}, d);
+  };
+  constexpr int ED = G | MW_PUNKT_ED_UEBER_D3 | MW_PUNKT_FEHLER;  // refused for e_d > d/3: no Φ printed
   const auto exzentrizitaet = [](int flags, double U_k, double e_k) {
     MwPunktErgebnis p{};
     p.flags = flags;
@@ -168,6 +180,25 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
        exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.218, 0.0710), true},
       {"eccentricity: both e_k > d/3, the larger e_k below", exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.172, 0.117),
        exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.20, 0.120), true},
+      // A Φ beside U ≥ 10 is a Φ: at a facing's step (DIN EN 1996-1-1/NA, NA.G: Φ_m = 1.14·(1 −
+      // 2e_m/t) − 0.024·h_ef/t) the upper wall refused, e_m = 0.0601 m on 17.5 cm, λ = 15.71: Φ_m =
+      // 1.14·(1 − 2·0.0601/0.175) − 0.377 = −0.020; below, e_m = 0.1059 m on 30 cm, λ = 13.80: Φ_m =
+      // 1.14·(1 − 2·0.1059/0.30) − 0.331 = 0.004, N_Rd ≈ 0, U = 20 ≥ 10. The smaller Φ above, though
+      // its e/d is the smaller (0.343 against 0.353).
+      {"buckling: phi <= 0 above before U >= 10 below, though its e/d is smaller",
+       druck_d(PHI, -1.0, 0.0601, -64.0, -0.020, 17.5), druck_d(G | MW_PUNKT_FEHLER, 20.0, 0.1059, -76.0, 0.004, 30.0),
+       false},
+      {"buckling: U >= 10 above, phi <= 0 below, though its e/d is smaller",
+       druck_d(G | MW_PUNKT_FEHLER, 20.0, 0.1059, -76.0, 0.004, 30.0), druck_d(PHI, -1.0, 0.0601, -64.0, -0.020, 17.5),
+       true},
+      // Refused for e_d > d/3 on both sides (DIN 1053-100, no Φ): the larger e/d, the upper wall's
+      // 0.065/0.175 = 0.371 over the full wall's 0.105/0.30 = 0.350, though its e_d is the smaller.
+      {"compression: both e_d > d/3, the larger e/d above on the thinner wall", druck_d(ED, -1.0, 0.065, -64.0, 0.0, 17.5),
+       druck_d(ED, -1.0, 0.105, -76.0, 0.0, 30.0), false},
+      // Shear refused for A_c ≤ 0 on both (no Φ): the larger e/d, 0.160/0.24 = 0.667 below over
+      // 0.152/0.24 = 0.633 above, though its |V_Ed| is the smaller.
+      {"shear: both A_c <= 0, the larger e/d below though its |V_Ed| is smaller", schub_d(0.152, 4.68, 24.0),
+       schub_d(0.160, 3.00, 24.0), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

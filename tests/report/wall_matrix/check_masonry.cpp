@@ -188,11 +188,15 @@ void Check_Limit_Load_Conditions(const Bericht& b, std::vector<std::string>* fau
   }
 }
 
-// The failed masonry closing names the check that governs: the first failure without a ratio (a
-// check that cannot be made, or U ≥ 10) in the order the report gives the points and their checks,
-// else the failed check of the largest utilisation. A wall failing in shear at the head (−0.50 m)
-// and in compression at −0.42 m names the shear at −0.50 m. Beside a slenderness beyond its limit
-// the closing names every failed check: the governing one among them.
+// The failed masonry closing names each failed check where the report shows it failing most:
+// every reason "Grund: <check> bei z = <z> m nicht erfüllt" stands at a printed block of that check
+// (a stepped wall's buckling check by its part) that shows it failed, and no printed block of that
+// check fails more, by one order: a failure without a ratio (a check that cannot be made, or U ≥
+// 10) before every ratio; of two without a ratio, the smaller φ where both print one, else the
+// larger eccentricity; else the larger U. A wall refused in compression at the head (e_d = 0.167 m,
+// φ = −0.111) and at z = 0.19 m (e_d = 0.168 m, φ = −0.120) names the compression at 0.19 m. The
+// serviceability's reason alike, among the planned eccentricities. (The slenderness beyond its
+// limit is named by itself.)
 void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_MASONRY_FIRST_FAILURE) || !b.mauerwerk) return;
   static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
@@ -200,58 +204,120 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
   std::smatch m;
   const std::vector<std::string> closing = Closing(b.lines);
   for (const bool serviceability : {false, true}) {
-  // The reasons after the verdict of its kind (beside a wall's slenderness limit every failed
-  // check).
-  std::vector<std::pair<std::string, std::string>> reasons;
-  bool in = false;
-  for (const std::string& l : closing) {
-    if (Has(l, "Gebrauchstauglichkeit   nicht") || Has(l, "Standsicherheit   nicht"))
-      in = Has(l, serviceability ? "Gebrauchstauglichkeit" : "Standsicherheit");
-    else if (in && std::regex_search(l, m, grund_bei) && m[1].str() != "Begrenzung der Schlankheit")
-      reasons.emplace_back(m[1].str(), m[2].str());
-  }
-  if (reasons.empty()) continue;
-  struct Versagen {
-    std::string check, z;
-    double u;  // HUGE_VAL: no ratio
-  };
-  std::vector<Versagen> liste;
-  for (const Abschnitt& p : Point_Sections(b.lines)) {
-    const bool stand = p.titel.rfind("Standsicherheitsnachweise ", 0) == 0;
-    const bool knick = p.titel.rfind("Knicksicherheitsnachweis ", 0) == 0;
-    if ((!stand && !knick) || !std::regex_search(p.titel, m, tiefe)) continue;
-    const std::string pz = m[1].str();
-    std::string check = knick ? "Knicksicherheitsnachweis" : "";
-    for (const std::string& l : p.lines) {
-      // A check's name is its heading: indented under the point, the eccentricity's heading at
-      // the margin (its own lines, indented, belong to it).
-      if (stand && l.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) check = l;
-      else if (stand && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ' &&
-               check.rfind("Nachweis der planmäßigen", 0) != 0)
-        check = l.substr(2);
-      if (stand && l.rfind("  Nachweis ", 0) == 0) check = l.substr(2);
-      if (!Failed_Check(l) || check.empty() ||
-          (check.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) != serviceability)
-        continue;
-      double u = HUGE_VAL;
-      if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
-      liste.push_back({check, pz, u});
+    // The reasons after the verdict of its kind (beside a wall's slenderness limit every failed
+    // check).
+    std::vector<std::pair<std::string, std::string>> reasons;
+    bool in = false;
+    for (const std::string& l : closing) {
+      if (Has(l, "Gebrauchstauglichkeit   nicht") || Has(l, "Standsicherheit   nicht"))
+        in = Has(l, serviceability ? "Gebrauchstauglichkeit" : "Standsicherheit");
+      else if (in && std::regex_search(l, m, grund_bei) && m[1].str() != "Begrenzung der Schlankheit" &&
+               !Has(l, "(Schlankheit"))
+        reasons.emplace_back(m[1].str(), m[2].str());
     }
-  }
-  if (liste.empty()) continue;
-  Geprueft(I_MASONRY_FIRST_FAILURE);
-  const auto erste =
-      std::find_if(liste.begin(), liste.end(), [](const Versagen& v) { return v.u == HUGE_VAL; });
-  const auto groesste = std::max_element(liste.begin(), liste.end(),
-                                         [](const Versagen& a, const Versagen& c) { return a.u < c.u; });
-  const Versagen& soll = erste != liste.end() ? *erste : *groesste;
-  const bool named = std::any_of(reasons.begin(), reasons.end(), [&](const std::pair<std::string, std::string>& n) {
-    return soll.check.rfind(n.first, 0) == 0 && soll.z == n.second;
-  });
-  if (!named)
-    faults->push_back("the masonry closing names " + reasons.back().first + " at " + reasons.back().second +
-                      " m; the governing failure is " + soll.check + " at " + soll.z + " m" +
-                      (erste != liste.end() ? " (the first without a ratio)" : " (the largest U)"));
+    if (reasons.empty()) continue;
+    // A failed check as printed: its name (with a stepped wall's part), depth, φ and eccentricity
+    // where printed (NaN where not), U (HUGE_VAL: no ratio).
+    struct Versagen {
+      std::string check, z;
+      double phi, e, u;
+    };
+    std::vector<Versagen> liste;
+    // The head's depth, where the limit load below the ceiling stands (its heading names none).
+    std::string kopf;
+    for (const Abschnitt& p : Point_Sections(b.lines))
+      if (Has(p.titel, "am Wandkopf (z = ") && std::regex_search(p.titel, m, tiefe)) kopf = m[1].str();
+    for (const Abschnitt& p : Point_Sections(b.lines)) {
+      const bool stand = p.titel.rfind("Standsicherheitsnachweise ", 0) == 0;
+      const bool knick = p.titel.rfind("Knicksicherheitsnachweis ", 0) == 0;
+      const bool eigen = p.titel.rfind("Maßgebender Nachweis ", 0) == 0;
+      if ((!stand && !knick && !eigen) || !std::regex_search(p.titel, m, tiefe)) continue;
+      const std::string pz = m[1].str();
+      std::string check = knick ? "Knicksicherheitsnachweis" : "";
+      double phi = NAN, e = NAN;
+      bool fest = knick;  // a buckling check's lines name no other check
+      for (const std::string& l : p.lines) {
+        if (l.empty()) continue;
+        // A check's name is its heading: indented under the point, the eccentricity's heading at
+        // the margin (its own lines, indented, belong to it); a block of its own holds one check.
+        std::string neu;
+        if (l.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) neu = l;
+        else if (!fest && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ' &&
+                 check.rfind("Nachweis der planmäßigen", 0) != 0)
+          neu = l.substr(2);
+        if (!fest && l.rfind("  Nachweis ", 0) == 0) neu = l.substr(2);
+        if (!neu.empty() && !(eigen && !check.empty())) {
+          check = neu;
+          phi = e = NAN;
+          fest = fest || check.rfind("Knicksicherheitsnachweis", 0) == 0;
+        }
+        // A stepped wall's buckling check names its part.
+        if (check.rfind("Knicksicherheitsnachweis", 0) == 0) {
+          if (Has(l, "Oberwand d")) check = "Knicksicherheitsnachweis der Oberwand";
+          if (Has(l, "Wand in voller Dicke d")) check = "Knicksicherheitsnachweis der Wand in voller Dicke";
+        }
+        double v = 0.0;
+        if (Number_After(l, "Abminderungsfaktor φ = ", &v)) phi = v;
+        if (Has(l, "ausmitte e") && Number_After(l, " = ", &v)) e = v;
+        if (!Failed_Check(l) || Has(l, "nicht zugelassen") || check.empty() ||
+            (check.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) != serviceability)
+          continue;
+        double u = HUGE_VAL;
+        if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
+        liste.push_back({check, pz, phi, e, u});
+      }
+    }
+    // The limit load at its points (below the ceiling at the head's depth), and in a block of its
+    // own: its failure a line or two below its heading (the arch model's "nicht gewährleistet"
+    // ends a point's section for Point_Sections, so the lines are read as they stand).
+    for (std::size_t i = 0; i < b.lines.size() && !serviceability; ++i) {
+      const std::string& h = b.lines[i];
+      const bool eigen = h.rfind("Maßgebender Nachweis ", 0) == 0 && i + 1 < b.lines.size() &&
+                         b.lines[i + 1].find("Grenzlastnachweis") != std::string::npos;
+      if (!eigen && (h.rfind("Grenzlastnachweis ", 0) != 0 || Has(h, "(vereinfacht)"))) continue;
+      std::string pz;
+      if (Has(h, "unterhalb der Kellerdecke")) pz = kopf;
+      else if (std::regex_search(h, m, tiefe)) pz = m[1].str();
+      if (pz.empty()) continue;
+      for (std::size_t k = i + 1; k < b.lines.size() && k <= i + 4 && (k == i + 1 || !Is_Point_Heading(b.lines[k])); ++k) {
+        const std::string& l = b.lines[k];
+        if (!Failed_Check(l)) continue;
+        double u = HUGE_VAL;
+        if (!Number_After(l, "Ausnutzung U = ", &u)) u = HUGE_VAL;
+        liste.push_back({"Grenzlastnachweis", pz, NAN, NAN, u});
+        break;
+      }
+    }
+    if (liste.empty()) continue;
+    Geprueft(I_MASONRY_FIRST_FAILURE);
+    // Whether a fails more than c.
+    const auto mehr = [](const Versagen& a, const Versagen& c) {
+      if ((a.u == HUGE_VAL) != (c.u == HUGE_VAL)) return a.u == HUGE_VAL;
+      if (a.u != HUGE_VAL) return a.u > c.u;
+      if (!std::isnan(a.phi) && !std::isnan(c.phi) && a.phi != c.phi) return a.phi < c.phi;
+      return !std::isnan(a.e) && !std::isnan(c.e) && a.e > c.e;
+    };
+    // A block's check is the reason's (its heading may go on in parentheses: "(Plattenschub)").
+    const auto ist = [](const std::string& check, const std::string& name) {
+      return check.rfind(name, 0) == 0 && (check.size() == name.size() || check.compare(name.size(), 2, " (") == 0);
+    };
+    for (const auto& [name, z] : reasons) {
+      // The failed blocks of the named check: the worst at the reason's depth, and any worse.
+      const Versagen* dort = nullptr;
+      for (const Versagen& v : liste)
+        if (ist(v.check, name) && v.z == z &&
+            (dort == nullptr || mehr(v, *dort)))
+          dort = &v;
+      if (dort == nullptr) {
+        faults->push_back("the masonry closing names " + name + " at " + z + " m, where no printed block shows it failed");
+        continue;
+      }
+      for (const Versagen& v : liste)
+        if (ist(v.check, name) && mehr(v, *dort)) {
+          faults->push_back("the masonry closing names " + name + " at " + z + " m; it fails more at " + v.z + " m");
+          break;
+        }
+    }
   }
 }
 

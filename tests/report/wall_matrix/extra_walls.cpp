@@ -145,6 +145,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   Add_Old_Grades(z);
   Add_Stability_Checks_Alone(z);
   Add_Max_Rho_Option(z);
+  Add_Cantilever_Given_Depth(z);
   return z;
 }
 

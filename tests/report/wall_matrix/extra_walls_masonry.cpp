@@ -114,6 +114,20 @@ void Add_Slenderness_And_Limit_Load_Conditions(std::vector<Zusatzwand>& z) {
                nur_exzentrizitaet, true});
 }
 
+// W3 as a cantilever (as in Add_Masonry_Units) printed at the given depth 1.925 m below the
+// ground, whose compression and shear leave U ≥ 10 (a shear at the cap of the recommended values
+// among them) beside the foot's refusals: the foot, refused for φ ≤ 0, is the point of the largest
+// compression utilisation, and the point of U ≥ 10 stands at the given depth.
+void Add_Cantilever_Given_Depth(std::vector<Zusatzwand>& z) {
+  const auto kragwand = [](Kellerwand* w) {
+    w->Zweiseitig = 0;
+    w->Knicklaenge = 2.0 * w->Wandhoehe;
+    w->Druck.Druck_Z = 1.925;
+  };
+  for (int norm : {N_DIN1053, N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
+    z.push_back({"W3 as a cantilever, given depth 1.925 m", {norm, 0, 0, 0, 0, 0, -1, -1, -1, 1}, kragwand, true});
+}
+
 void Add_Stability_Checks_Alone(std::vector<Zusatzwand>& z) {
   // Checks of the stability chosen, but none that takes the wall's slenderness (no buckling check,
   // no limit-load method): the compression check alone, the shear check alone; and the

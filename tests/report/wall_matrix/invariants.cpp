@@ -108,7 +108,7 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "DIN 1045-1: the limit diameter by Table 20 and (132)",
     "the serviceability sections' design values: N and M, no V",
     "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
-    "the masonry closing names the first failure without a ratio, else the largest U",
+    "the masonry closing names each failed check where a printed block shows it failing most",
     "a bounded strip's force at least its share of the sliding wedge through the foot",
     "a strip in layered soil at least its share of the wedge in the least favourable layer",
     "a surcharge on a slope: its force down to each depth the trial wedge's increase",

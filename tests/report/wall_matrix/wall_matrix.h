@@ -172,6 +172,7 @@ void Add_Limit_Load_Without_Soil_Weight(std::vector<Zusatzwand>& z, int lager);
 void Add_Two_Layer_Limit_Load(std::vector<Zusatzwand>& z);
 void Add_Slenderness_And_Limit_Load_Conditions(std::vector<Zusatzwand>& z);
 void Add_Stability_Checks_Alone(std::vector<Zusatzwand>& z);
+void Add_Cantilever_Given_Depth(std::vector<Zusatzwand>& z);
 // extra_walls_concrete.cpp
 void Add_Concrete_Grades(std::vector<Zusatzwand>& z);
 void Add_Not_Designable(std::vector<Zusatzwand>& z);
@@ -404,7 +405,7 @@ enum Invariante : int {
   I_CRACK_132,               // DIN 1045-1: the limit diameter by Table 20 and (132)
   I_SERVICE_SHEAR,           // the serviceability sections' design values: N and M, no V
   I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
-  I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
+  I_MASONRY_FIRST_FAILURE,  // the masonry closing names each failed check where its printed blocks fail most
   I_STRIP_SHARE,            // a bounded strip's force at least its share of the sliding wedge (own wedge)
   I_STRIP_LAYERED,          // the same in layered soil, by its least favourable layer
   I_SLOPE_WEDGE,            // a surcharge on a slope: its force the wedge's increase (own wedge)
@@ -439,7 +440,7 @@ constexpr bool Masonry_Slenderness_Rule = true;     // the slenderness limit in 
 constexpr bool Limit_Load_Conditions_Rule = true;   // every surcharge and ground water against the method
 constexpr bool Crack_132_Rule = true;               // DIN 1045-1 (132)
 constexpr bool Service_Shear_Rule = true;           // tall walls: the values of their own beam run
-constexpr bool Masonry_Report_Order_Rule = true;    // the failed masonry closing by the report's order
+constexpr bool Masonry_Report_Order_Rule = true;    // the failed masonry closing where each check fails most
 constexpr bool Eingeschaltet(int k) {
   switch (k) {
     case I_STRIP_WEDGE: return Strip_Wedge_Rule;

@@ -47,9 +47,9 @@ Kellerwand* WallMatrix::Wall_Of(const Fall& c, const std::function<void(Kellerwa
   Kellerwand* w = neu ? New_Wall(norm) : Sample_Wall(norm);
   if (w == nullptr) return nullptr;
   if (!nur_probe) Apply_Case(w, c);
+  w->Druck.Druck_Z = 1.0;  // (a wall beside the pairs may give its own)
   if (aendern) aendern(w);
   All_Print_Options(w);
-  w->Druck.Druck_Z = 1.0;
   // Each surcharge's items with settings of their own, as a file can give them: on a rising
   // slope the first surcharge's as the sample has them, the others' by the textbook's wedge
   // factor (method 4); each surcharge's table is read against its own items.
