@@ -90,8 +90,27 @@ void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruck
   Write_Utilisation(f, indent, x.U, x.flags);
 }
 
-void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
+// At a facing's step, the node whose sides are the upper wall's last point and the wall's in full
+// thickness first, the part whose side a check shows, with the thickness its e/d and Φ are taken
+// with: "Oberwand d_v = 17.5 cm", "Wand in voller Dicke d = 30.0 cm"; empty elsewhere.
+std::string Step_Part(const Kellerwand* w, int k) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (!Kellerwand_Oberwand(*w) || k < 0 || k >= r.n_punkte || !r.mw_punkte) return "";
+  const KellerwandKnoten n = Kellerwand_Knoten(r, k);
+  if (Kellerwand_Dicke_Am_Punkt(*w, n.oben) == Kellerwand_Dicke_Am_Punkt(*w, n.unten)) return "";
+  const double d = Kellerwand_Dicke_Am_Punkt(*w, k);
+  return d < w->Wanddicke ? Format_Check_Line("Oberwand d╬\\v╬r = %.1lf cm"_zev, d)
+                          : Format_Check_Line("Wand in voller Dicke d = %.1lf cm", d);
+}
+
+// The part line of a check at a facing's step (Step_Part), `indent` blanks before it.
+void Write_Step_Part(FILE* f, const char* indent, const std::string& part) {
+  if (!part.empty()) Report_Printf(f, "%s%s\n", indent, part.c_str());
+}
+
+void Write_Compression(FILE* f, const MwDruckErgebnis& x, const std::string& part = "") {
   std::fputs("   Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, f);
+  Write_Step_Part(f, "     ", part);
   if (!Write_Carried_Out_And_Forces(f, "     ", x)) return;
   Report_Printf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
@@ -99,8 +118,9 @@ void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
   Write_Phi_Resistance_Utilisation(f, "     ", x);
 }
 
-void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
+void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x, const std::string& part = "") {
   std::fputs("   Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)\n"_zev, f);
+  Write_Step_Part(f, "     ", part);
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
     Report_Printf(
         f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
@@ -119,8 +139,9 @@ void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
   Write_Utilisation(f, "     ", x.U_z, x.flags);
 }
 
-void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
+void Write_Shear(FILE* f, const MwSchubErgebnis& x, const std::string& part = "") {
   std::fputs("   Nachweis für Schubbeanspruchung (Plattenschub)\n"_zev, f);
+  Write_Step_Part(f, "     ", part);
   if (std::fabs(x.V_Ed) > 0.001)
     Report_Printf(
         f,
@@ -439,17 +460,17 @@ void Write_Stability_Point(FILE* f, const WallResultsContext& c, const WallPrint
     std::fputs(Masonry_Situation_Heading(s, mask), f);
     if (sw.Ausgabe_Mw_Druck) {
       const int k = at(MasonryCheckKind::Compression, s);
-      Write_Compression(f, r.mw_punkte[k].druck[s]);
+      Write_Compression(f, r.mw_punkte[k].druck[s], Step_Part(c.wall, k));
       printed.push_back({k, MasonryCheckKind::Compression, s});
     }
     if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) {
       const int k = at(MasonryCheckKind::BendingTension, s);
-      Write_Bending_Tension(f, r.mw_punkte[k].biegezug[s]);
+      Write_Bending_Tension(f, r.mw_punkte[k].biegezug[s], Step_Part(c.wall, k));
       printed.push_back({k, MasonryCheckKind::BendingTension, s});
     }
     if (sw.Ausgabe_Mw_Schub) {
       const int k = at(MasonryCheckKind::Shear, s);
-      Write_Shear(f, r.mw_punkte[k].schub[s]);
+      Write_Shear(f, r.mw_punkte[k].schub[s], Step_Part(c.wall, k));
       printed.push_back({k, MasonryCheckKind::Shear, s});
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -465,6 +486,7 @@ void Write_Stability_Point(FILE* f, const WallResultsContext& c, const WallPrint
   if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
   Begin_Free_Text(f);
   std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+  Write_Step_Part(f, "   ", Step_Part(c.wall, k));
   Write_Eccentricity(f, p);
   std::fputs("\n", f);
   std::fputs("#END_OF_TEXT\n", f);
@@ -781,6 +803,7 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
     if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
     Begin_Free_Text(f);
     std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+    Write_Step_Part(f, "   ", Step_Part(w, point));
     Write_Eccentricity(f, p);
     std::fputs("\n#END_OF_TEXT\n", f);
     if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -789,9 +812,9 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
   Begin_Free_Text(f);
   std::fputs(Masonry_Situation_Heading(s, mask), f);
   switch (g) {
-    case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s]); break;
-    case MasonryCheckKind::BendingTension: Write_Bending_Tension(f, p.biegezug[s]); break;
-    case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s]); break;
+    case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s], Step_Part(w, point)); break;
+    case MasonryCheckKind::BendingTension: Write_Bending_Tension(f, p.biegezug[s], Step_Part(w, point)); break;
+    case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s], Step_Part(w, point)); break;
     case MasonryCheckKind::Buckling:
       std::fputs("   Knicksicherheitsnachweis\n", f);
       Write_Buckling(f, w, r.mw_knicken[b], s);

@@ -31,6 +31,7 @@
 #include "wall/buckling_reference.h"
 #include "wall/kellerwand.h"
 #include "wall/kellerwand_results.h"
+#include "wallcalc/check_points.h"
 
 namespace {
 
@@ -488,6 +489,10 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.175, -0.228, 0.001) << Dump(section);
   EXPECT_TRUE(Contains(section, "Abminderungsfaktor \xDA = -0.228")) << Dump(section);
   EXPECT_TRUE(Contains(section, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(section);
+  // At the step each check names the part whose side it shows: the upper wall's, for compression,
+  // shear and the planned eccentricity alike.
+  EXPECT_EQ(std::count(section.begin(), section.end(), "    Oberwand d\xCE\\v\xCEr = 17.5 cm"), 2) << Dump(section);
+  EXPECT_EQ(std::count(section.begin(), section.end(), "  Oberwand d\xCE\\v\xCEr = 17.5 cm"), 1) << Dump(section);
   double least = 1.0;
   const std::vector<std::vector<double>> table =
       Table_Rows(lines, "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
@@ -516,6 +521,24 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   EXPECT_EQ(stability_reasons, 4) << Dump(closing);
   // Each shown where it is named: no block of its own is needed.
   EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+}
+
+// The thickness the report takes at every point (for e/d, and the part a check at the step names):
+// the upper wall's d_v above the step and at its upper side, d at its lower side and below, as the
+// points lie (W3 2.50 m, the step 1.25 m below the head, d_v = 17.5 cm on 30 cm).
+TEST_F(CalculatedSteppedBuckling, TheReportTakesEachPointsThickness) {
+  Kellerwand* w = W3(2.50, 1.25, 17.5, 0.0, 60.0);
+  ASSERT_NE(w, nullptr);
+  Report(w);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  int upper = 0, full = 0;
+  for (int p = 0; p < r.n_punkte; ++p) {
+    const bool oben = In_Upper_Wall(w, p);
+    EXPECT_EQ(Kellerwand_Dicke_Am_Punkt(*w, p), oben ? 17.5 : 30.0) << p << " at " << r.punkt_tiefe[p];
+    (oben ? upper : full) += 1;
+  }
+  EXPECT_GT(upper, 5);
+  EXPECT_GT(full, 5);
 }
 
 // A part's buckling check is named where the part fails most, not at the first of its blocks:
