@@ -2,7 +2,8 @@
 // EN 1996 with the German annex, f_k = 5.0 N/mm² given) with a value written with more digits than
 // its writer keeps, read as the program reads it at its start, calculated and reported; then
 // saved, opened afresh, calculated and reported again. Both reports are one, byte for byte, and
-// judge the wall as its saved file does.
+// judge the wall as its saved file does. And a value of the file that the wall sets (the soil's
+// top depth) read as the wall sets it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,9 +145,9 @@ TEST_F(CalculatedFileValues, OpenedAndComputedIsSavedReopenedAndComputed) {
 //    soil, water or surcharge pressure; the minimum reinforcement governed). From the ground,
 //    the soil's resultant by hand: K_agh = cos²φ' / (1 + √(sin(φ'+δa) sin φ' / cos δa))²
 //    (DIN 4085 6.2.1, Gl. (7), α = β = 0) = 0.71157 / (1 + √(0.81072 · 0.53730 / 0.92935))² =
-//    0.71157 / 1.68463² = 0.25073, K_0h = 1 − sin φ' = 0.46270 (DIN 4085 6.4.1), the share of
-//    active pressure μ = 0.5 of the file: K = 0.5 · 0.25073 + 0.5 · 0.46270 = 0.35672; the
-//    vertical stress 18 · 1.60 = 28.80 kN/m² at the water level, 28.80 + 10 · 0.85 = 37.30 at
+//    0.71157 / 1.68463² = 0.25073, K_0h = 1 − sin φ' = 0.46270 (DIN 4085 8.1, Gl. (55)), the
+//    share of active pressure μ = 0.5 of the file: K = 0.5 · 0.25073 + 0.5 · 0.46270 = 0.35672;
+//    the vertical stress 18 · 1.60 = 28.80 kN/m² at the water level, 28.80 + 10 · 0.85 = 37.30 at
 //    the foot: E_h = 0.35672 · (28.80 · 1.60 / 2 + (28.80 + 37.30) / 2 · 0.85) = 0.35672 ·
 //    51.1325 = 18.24 kN/m.
 //  - W3 with the top depth 1.00 m: its soil began 1.00 m under the ground (E_h 3.51 kN/m). From
@@ -163,10 +164,12 @@ TEST_F(CalculatedFileValues, OpenedAndComputedIsSavedReopenedAndComputed) {
 TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHolds) {
   const std::string layer1 =
       " 1.200000e+00  3.250000e+01  1.800000e+01  1.000000e+01  0.000000e+00  -1.000000e+00  6.666667e-01  "
-      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  -1.000000e+00  1 \n";
+      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  "
+      "-1.000000e+00  1 \n";
   const std::string layer2 =
       " 1.000000e+02  3.000000e+01  1.900000e+01  1.100000e+01  2.000000e+00  -1.000000e+00  6.666667e-01  "
-      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  -1.000000e+00  1 \n";
+      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  "
+      "-1.000000e+00  1 \n";
   const std::string zero_top = "\n 0.000000e+00  0.000000e+00 \n";
   struct Edit {
     std::string from, to;
@@ -188,7 +191,8 @@ TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHold
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string twin = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / c.sample / (std::string(c.sample) + "_01.INP"));
+    std::string twin = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / c.sample /
+                                 (std::string(c.sample) + "_01.INP"));
     for (const Edit& e : c.edits) {
       const std::size_t k = twin.find(e.from);
       ASSERT_NE(k, std::string::npos) << e.from;

@@ -762,14 +762,14 @@ TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
       // (the soil begins at the ground). The one declared layer, computed as thick as the foot's
       // depth, reaches the foot from the ground: read. (With the file's -0.50 m it ended 0.50 m
       // above the foot, at 1.95 m, and was refused there.)
-      {"top depth -0.5 m, one declared, a further record", 1, {{100.0, 32.5, 18.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, "",
-       -0.5},
+      {"top depth -0.5 m, one declared, a further record", 1,
+       {{100.0, 32.5, 18.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, "", -0.5},
       // The two declared layers, 1.20 + 1.20 m, end at 2.40 m from the ground, 0.05 m above the
       // foot, with a third record behind them: refused as from the ground (the file's 0.50 m
       // would have taken them to 2.90 m, below the foot).
       {"top depth 0.5 m, two declared ending above the foot, a third record", 2,
-       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ende + "2.40 m über dem Wandfuß (z = 2.45 m)"_cp,
-       0.5},
+       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
+       ende + "2.40 m über dem Wandfuß (z = 2.45 m)"_cp, 0.5},
   };
   const fs::path sample = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP";
   const fs::path path = dir / "W1_01.INP";
