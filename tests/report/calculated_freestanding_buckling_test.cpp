@@ -13,6 +13,7 @@
 //   N_Rd = Φ_m · f_d · A, f_d = 0.85 · 5.0/1.5 = 2.8333 N/mm², U = |N_Ed| / N_Rd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -448,6 +449,46 @@ TEST_F(CalculatedFreestandingBuckling, HeldAndSteppedWallsKeepTheirPoints) {
                 << Dump(lines);
           }
         }
+}
+
+// The recommended values of EN 1996-1-1 (f_d = 5.0/1.5 = 3.333 N/mm², Φ_m by Annex G: A_1 · exp(−u²/2),
+// A_1 = 1 − 2e_m/t, u = (λ·√(f_k/E) − 0.063)/(0.73 − 1.17·e_m/t), f_k/E = 5.0/4750; λ_c = 15, e_m ≥
+// 0.05·t) check the freestanding wall at its foot alike. The first wall of the head-moment test (2.50 m,
+// d = 30 cm, h_k = 5.00 m, V = 350, M = 3; the same forces): the head e_m = 0.02352, u = (16.67 ·
+// 0.03244 − 0.063)/(0.73 − 1.17 · 0.02352/0.30) = 0.4777/0.6383 = 0.7485, Φ_m = 0.8432 · exp(−0.2801)
+// = 0.6372, N_Rd = 0.6372 · 0.30 · 3333 = 637.2, U = 0.7415; the foot e_m = 0.02284, u = 0.4777/0.6409
+// = 0.7454, Φ_m = 0.8478 · exp(−0.2778) = 0.6421, N_Rd = 642.1, U = 490.84/642.1 = 0.7644: the foot
+// governs the closing.
+TEST_F(CalculatedFreestandingBuckling, RecommendedValuesCheckTheFootByAnnexG) {
+  Kellerwand* w = Shaped(Sample_Recommended("W3"), false, 350.0);
+  ASSERT_NE(w, nullptr);
+  w->Wanddicke = 30.0;
+  w->Lasten.Wandlast[0].M = 3.0;
+  w->Druck.Druck_Bei_Z = 0;
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* head = Block_With(blocks, "Knicksicherheitsnachweis bei z = -2.00 m (maximales Biegemoment)");
+  const Block* foot = Block_With(blocks, Foot_Heading(2.50, 2.00));
+  ASSERT_NE(head, nullptr) << Dump(lines);
+  ASSERT_NE(foot, nullptr) << Dump(lines);
+  const auto annex_g = [](const Block& b) {
+    const double N = std::fabs(Number_Behind(b.lines, "N\xCE\\Ed\xCEr = ")), M = Number_Behind(b.lines, "M\xCE\\Ed\xCEr = ");
+    const double t = 0.30, lambda = 5.00 / t;
+    double e = std::fabs(M / N) + 5.00 / 450.0;
+    e += 0.002 * 1.5 * 5.00 * std::sqrt(e / t);
+    e = std::max(e, 0.05 * t);
+    const double u = (lambda * std::sqrt(5.0 / 4750.0) - 0.063) / (0.73 - 1.17 * e / t);
+    const double phi = (1.0 - 2.0 * e / t) * std::exp(-u * u / 2.0);
+    EXPECT_NEAR(Number_Behind(b.lines, "Abminderungsfaktor \xDA = "), phi, 0.0006) << Dump(b.lines);
+    const double U = N / (0.1 * phi * (5.0 / 1.5) * t * 1.0e4);
+    EXPECT_NEAR(Number_Behind(b.lines, "Ausnutzung U = "), U, 0.0006) << Dump(b.lines);
+    return U;
+  };
+  EXPECT_NEAR(annex_g(*head), 0.7415, 0.0002);
+  EXPECT_NEAR(annex_g(*foot), 0.7644, 0.0002);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 0.764")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "s. Knicksicherheitsnachweis bei z = 0.50 m")) << Dump(closing);
 }
 
 }  // namespace
