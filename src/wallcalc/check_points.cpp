@@ -57,6 +57,12 @@ int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
   return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
 }
 
+int Kellerwand_Knicknachweis_Punkt(const Kellerwand& w) {
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  if (r.knickpunkt.index >= 0 || w.Zweiseitig || Kellerwand_Oberwand(w) || r.n_punkte < 1) return r.knickpunkt.index;
+  return Kellerwand_Knoten(r, r.n_punkte - 1).oben;
+}
+
 double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int p) {
   const WandBalken& b = lauf.Wand_Balken;
   const double z_voll = lauf.punkte.z_voll;

@@ -65,7 +65,9 @@ TEST_F(CalculatedClosingReason, BendingAndShearFailingTogetherAreNamedByTheBendi
 // 0.004 (EN 1996-1-1, 6.1.2.1 (6.4)), N_Rd = 0.004·850 = 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10,
 // no ratio to print; the buckling check at the foot (z = 2.00 m, the largest moment) printed
 // after it refuses for Φ ≤ 0. The closing names the compression at 1.93 m, the first, then the
-// buckling check at 2.00 m, which failed as well.
+// buckling check at 2.00 m, which failed as well. (A freestanding wall of one thickness is checked
+// for buckling at its foot whatever its backfill: the foot's block stands under the heading of the
+// foot, "am Wandfuß", no longer of the largest moment, which lies there.)
 TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -76,7 +78,7 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
       Section(lines, "Standsicherheitsnachweise bei z = 1.93 m (maximale Druckausnutzung)", "Nachweis f\x81r Schub");
   EXPECT_TRUE(Contains(point, "Ausnutzung U > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
   EXPECT_FALSE(Contains(point, "Nachweis kann nicht erbracht werden")) << Dump(point);
-  const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis bei z = 2.00 m", "Standsicherheit");
+  const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis am Wandfu\xE1 (z = 2.00 m)", "Standsicherheit");
   EXPECT_TRUE(Contains(buckling, "Nachweis kann nicht erbracht werden")) << Dump(lines);
   const std::vector<std::string> closing = Closing_Lines(lines);
   const auto at = std::find(closing.begin(), closing.end(), "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
