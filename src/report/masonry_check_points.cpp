@@ -512,7 +512,8 @@ std::vector<MasonryBucklingBlock> Buckling_Blocks(const WallResultsContext& c) {
   const int n = r.n_punkte;
   const std::vector<int> situations = Get_Shown_Situations(w);
   std::vector<MasonryBucklingBlock> buckling;
-  const int kp = r.knickpunkt.index;
+  // (a freestanding wall of one thickness at its foot, whatever its backfill)
+  const int kp = Kellerwand_Knicknachweis_Punkt(*w);
   if (kp >= 0 && kp < n) {
     const char* heading = !w->Zweiseitig ? " ╬HKnicksicherheitsnachweis am Wandfuß (z = %.2lf m)\n"_zev
                           : !c.boden

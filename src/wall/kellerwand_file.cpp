@@ -486,6 +486,12 @@ void Read_All(FILE* f, Kellerwand* w) {
 
   const long bodenprofil = Naechster_Wert(f);  // the line of a refusal of the block's layers
   if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) Refuse("Bodenprofil");
+  // The wall's soil begins at the ground: the profile's top depth is the wall's, 0, whatever the
+  // block holds (the program writes 0, no sheet shows it). Another value would move the layers,
+  // and with them the earth, water and surcharge pressure, off the ground that page 1, the sketch
+  // and the closing draw the soil from (a top depth below the foot leaves the wall without any).
+  // Set before the layers are checked against the foot, which counts them from it.
+  w->Bodenprofil.z_oben = 0.0;
   Check_Schichten_Wie_Angegeben(f, bodenprofil, *w);
   Drop_Records_Beyond_The_Sheet(&w->Bodenprofil);
   Mark_Gegebene_Beiwerte(&w->Bodenprofil);

@@ -321,7 +321,8 @@ struct MwKnickErgebnis {
   double knicklaenge[KW_SITUATIONEN];
   int punkt[KW_SITUATIONEN];
 };
-// The buckling records of the wall (`mw_knicken`): at the buckling point, at the largest moment
+// The buckling records of the wall (`mw_knicken`): at the buckling point (a freestanding wall of
+// one thickness at its foot, `Kellerwand_Knicknachweis_Punkt`), at the largest moment
 // (a wall of one thickness), at the given depth, and with a thinner upper wall at the most utilised
 // point of each part: the upper wall (d_v) and the wall in full thickness (d) below it.
 inline constexpr int KW_KNICK_KNICKPUNKT = 0;

@@ -57,6 +57,12 @@ int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
   return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
 }
 
+int Kellerwand_Knicknachweis_Punkt(const Kellerwand& w) {
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  if (r.knickpunkt.index >= 0 || w.Zweiseitig || Kellerwand_Oberwand(w) || r.n_punkte < 1) return r.knickpunkt.index;
+  return Kellerwand_Knoten(r, r.n_punkte - 1).oben;
+}
+
 namespace {
 
 // The thickness (cm) at a point of depth z (m below the head) with the step at z_voll (none where

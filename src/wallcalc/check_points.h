@@ -77,6 +77,14 @@ void Kellerwand_Mw_Saetze_Aus_Balken(const KellerwandLauf& lauf, int j, MwSchnit
 // head; with a thinner upper wall (`Kellerwand_Oberwand`) the head, where that most slender part
 // of the wall is judged (h_k/d_v).
 int Kellerwand_Schlankheit_Punkt(const Kellerwand& wall);
+// The point of the buckling record at the buckling point (KW_KNICK_KNICKPUNKT): the buckling
+// point (the middle of the backfill height, the middle of the wall without soil, the foot of a
+// cantilever backfilled to its head); a freestanding wall of one thickness (held at its foot only,
+// without a thinner upper wall) at its foot whatever its backfill: the foot is the middle of its
+// equivalent member held at both ends (h_ef = 2h), where Φ_m with e_m belongs (EN 1996-1-1,
+// 6.1.2.2 with M_md at the member's middle; DIN 1053-100, 9.9.2) and N is largest, while a head
+// moment can put its largest moment at the head. At a node at the foot its first point; −1 none.
+int Kellerwand_Knicknachweis_Punkt(const Kellerwand& wall);
 // Wall thickness (cm) at point p of the run's beam block: the upper wall's d_v above a facing's
 // step and at the step's upper side (the upper wall's last point), the full d at and below its
 // lower side (the full-thickness wall's first point).

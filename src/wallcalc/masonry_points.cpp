@@ -177,11 +177,14 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
   // with a thinner upper wall is checked at every point instead, each part at its most utilised
   // one: there the point that governs its buckling need not carry the largest moment (near Φ = 0
   // a smaller moment with a smaller normal force can decide), and the upper wall's point is
-  // another than the full-thickness wall's.
+  // another than the full-thickness wall's. A freestanding wall of one thickness is checked at
+  // its foot besides its largest moment (Kellerwand_Knicknachweis_Punkt): a head moment puts that
+  // at the head, where N is least and the cantilever's Φ_m does not belong.
   const bool gestuft = Kellerwand_Oberwand(*w);
   const KellerwandKnoten kein{-1, -1};
-  const int punkt[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
-  const KellerwandKnoten spezial[3] = {Kellerwand_Knoten(r, r.knickpunkt.index),
+  const int knick = Kellerwand_Knicknachweis_Punkt(*w);
+  const int punkt[3] = {knick, r.max_moment.index, r.bei_z.index};
+  const KellerwandKnoten spezial[3] = {Kellerwand_Knoten(r, knick),
                                        gestuft ? kein : Kellerwand_Knoten(r, r.max_moment.index),
                                        Kellerwand_Knoten(r, r.bei_z.index)};
   for (MwKnickErgebnis& k : r.mw_knicken)

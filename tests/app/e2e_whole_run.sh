@@ -69,6 +69,10 @@
 #   full_disk       a disk that fills while the report and the PDF are written (files limited
 #                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
 #                   failure said, the input file saved and "Schreibfehler !!!" for the report
+#   top_depth       files whose soil block holds a top depth other than 0 (the wall's field,
+#                   written 0, on no sheet): W1 with one declared layer at 3.00 m, W3 at
+#                   1.00 m, W1 with one layer record at -0.20 m; each computed, printed and
+#                   saved as its twin with the top depth 0 (the soil from the ground)
 #   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
 #                   load of a category without action, a backfill of -0.0006 m, a unit weight
 #                   of -0.00105 kN/m³) and values too small for the message's decimals (a
@@ -1292,6 +1296,55 @@ CASES
     expect_in "$tmp/on.txt" "Auflast 10.00 kN/m², Bezug der Beiwerte bei z"
     expect_in "$tmp/on.txt" "Gleitkeilverfahren (Culmann, DIN 4085)"
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
+    ;;
+  top_depth)
+    # The soil profile's top depth is the wall's: the program writes 0 and no sheet shows it; a
+    # file's other value is set 0 on reading, so that the soil begins at the ground, where page
+    # 1, the sketch and the closing begin it. Each file below is computed, printed and saved
+    # beside its twin, the same file with the top depth 0: the report word for word the twin's,
+    # the saved file the twin's byte for byte (the top depth written as 0), no "Lesefehler" and
+    # no "Schreibfehler".
+    #  - W1 with one declared layer (line 4 " 1 0") and the top depth 3.00 m, below its foot at
+    #    2.45 m: its earth, water and surcharge pressure were left out whole (A_y 0.00 for 6.34,
+    #    B_y 0.00 for 29.71 kN/m), while page 1 printed the backfill of 2.45 m, the water at 1.60 m
+    #    and q 5 kN/m².
+    #  - W3 with the top depth 1.00 m: its soil began 1.00 m under the ground (E_h 3.51 kN/m). By
+    #    hand (as w3_loads): Eh = 0.38969·18·2.0²/2 = 14.03 kN/m, A = 14.03·(2.0/3)/2.5 = 3.74,
+    #    B = 14.03 − 3.74 = 10.29, Bz = 75.33 kN/m.
+    #  - W1 with one declared layer in one layer record and the top depth −0.20 m: its soil
+    #    began 0.20 m above the ground, a default record was computed from 2.25 to 2.45 m, and the
+    #    save was refused ("Schreibfehler !!!", the declared layer ending at z = 2.25 m above the
+    #    foot).
+    one_layer='NR == 4 { $0 = " 1 0" }'
+    one_record='/^ 2  1\.200000e\+00  3\.250000e\+01 / { sub(/^ 2 /, " 1 "); print; getline; next }'
+    top_case() {
+      local name=$1 wall=$2 top=$3 edits=$4
+      mkdir -p "$tmp/$name" "$tmp/${name}_twin"
+      cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
+      cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/${name}_twin/"
+      awk "$edits { print }" "$src/examples/$wall/${wall}_01.INP" >"$tmp/${name}_twin/${wall}_01.INP"
+      awk -v top="$top" '$0 == " 0.000000e+00  0.000000e+00 " { $0 = " " top "  0.000000e+00 " } { print }' \
+        "$tmp/${name}_twin/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
+      expect_in "$tmp/$name/${wall}_01.INP" " $top  0.000000e+00 "
+      local run_name
+      for run_name in "$name" "${name}_twin"; do
+        run "$run_name" "$wall" "$COMPUTE_PRINT_SAVE"
+        expect_code 1 "$run_name computed, printed and saved" "$run_name"
+        expect_not_in "$tmp/$run_name.log" "Lesefehler"
+        expect_not_in "$tmp/$run_name.log" "Schreibfehler"
+        report_text "$run_name" "$wall"
+      done
+      cmp -s "$tmp/${name}_twin.txt" "$tmp/$name.txt" ||
+        { fail "$name: the report is not its twin's"; diff "$tmp/${name}_twin.txt" "$tmp/$name.txt" | head -20; }
+      cmp -s "$tmp/${name}_twin/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" ||
+        { fail "$name: the saved file is not its twin's"; diff "$tmp/${name}_twin/${wall}_01.INP" "$tmp/$name/${wall}_01.INP"; }
+      grep -qx -- " 0.000000e+00  0.000000e+00 " "$tmp/$name/${wall}_01.INP" || fail "$name: the top depth not saved as 0"
+    }
+    top_case below_foot W1 3.000000e+00 "$one_layer"
+    top_case under_ground W3 1.000000e+00 ""
+    check "$tmp/under_ground.txt" "W3 top depth 1.00 m: Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
+    reactions "$tmp/under_ground.txt" "W3 top depth 1.00 m" g 3.74 10.29 75.33 0.00
+    top_case above_ground W1 -2.000000e-01 "$one_layer $one_record"
     ;;
   old_materials)
     # Every entry of the wall's lists designs with the material it names. W1 (DIN 1045-1) with

@@ -66,9 +66,10 @@ TEST_F(CalculatedClosingReason, BendingAndShearFailingTogetherAreNamedByTheBendi
 // 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10, no ratio to print. At the foot (z = 2.00 m) e_d =
 // 12.63/75.97 = 0.166 m, Φ = 1 − 2·0.166/0.30 = −0.108 ≤ 0: the compression fails most there, the
 // point of the largest compression utilisation, printed between the head and the given depth's
-// point, with the buckling check there (the largest moment) refused for Φ ≤ 0. The closing names
-// the compression at 2.00 m, then the buckling check at 2.00 m, which failed as well. (Before, the
-// first failure without a ratio from the head down, 1.93 m, was that point and the closing's.)
+// point, with the buckling check there (at the foot of the freestanding wall, "am Wandfuß")
+// refused for Φ ≤ 0. The closing names the compression at 2.00 m, then the buckling check at
+// 2.00 m, which failed as well. (Before, the first failure without a ratio from the head down,
+// 1.93 m, was that point and the closing's.)
 TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -85,7 +86,7 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
       << Dump(worst);
   EXPECT_TRUE(Contains(point, "Ausnutzung U > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
   EXPECT_FALSE(Contains(point, "Nachweis kann nicht erbracht werden")) << Dump(point);
-  const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis bei z = 2.00 m", "Standsicherheit");
+  const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis am Wandfu\xE1 (z = 2.00 m)", "Standsicherheit");
   EXPECT_TRUE(Contains(buckling, "Nachweis kann nicht erbracht werden")) << Dump(lines);
   const std::vector<std::string> closing = Closing_Lines(lines);
   const auto at = std::find(closing.begin(), closing.end(), "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");

@@ -2,9 +2,11 @@
 // EN 1996 with the German annex, f_k = 5.0 N/mm² given) with a value written with more digits than
 // its writer keeps, read as the program reads it at its start, calculated and reported; then
 // saved, opened afresh, calculated and reported again. Both reports are one, byte for byte, and
-// judge the wall as its saved file does.
+// judge the wall as its saved file does. And a value of the file that the wall sets (the soil's
+// top depth) read as the wall sets it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -128,6 +130,123 @@ TEST_F(CalculatedFileValues, OpenedAndComputedIsSavedReopenedAndComputed) {
     for (const std::string& l : Unfolded(Closing_Lines(lines))) read.push_back(l);
     for (const std::string& t : c.texts) EXPECT_TRUE(Contains(read, t)) << cp850::To_Utf8(t) << Dump(lines);
     EXPECT_EQ(Contains(lines, "nicht zugelassen"), !c.safe) << Dump(lines);
+  }
+}
+
+// The soil's top depth is the wall's: the soil begins at the ground, where page 1, the sketch
+// and the closing begin it, whatever top depth the file's soil block holds (the program writes 0,
+// no sheet shows it). Each file below is read as the program reads it at its start, calculated,
+// reported and saved beside its twin, the same file with the top depth 0: the record read holds
+// the top depth 0, the two reports are one byte for byte (nothing of the report differs: the
+// file's one other value is read over), each saves (its file reads back as a save checks it)
+// and the two saved files are one (the top depth written as 0).
+//  - W1 with one declared layer (φ' = 32.5°, γ = 18, γ' = 10 kN/m³, δa = 2/3 φ' = 21.67°) and
+//    the top depth 3.00 m, below the foot at 2.45 m: its earth pressure was left out whole (no
+//    soil, water or surcharge pressure; the minimum reinforcement governed). From the ground,
+//    the soil's resultant by hand: K_agh = cos²φ' / (1 + √(sin(φ'+δa) sin φ' / cos δa))²
+//    (DIN 4085 6.2.1, Gl. (7), α = β = 0) = 0.71157 / (1 + √(0.81072 · 0.53730 / 0.92935))² =
+//    0.71157 / 1.68463² = 0.25073, K_0h = 1 − sin φ' = 0.46270 (DIN 4085 8.1, Gl. (55)), the
+//    share of active pressure μ = 0.5 of the file: K = 0.5 · 0.25073 + 0.5 · 0.46270 = 0.35672;
+//    the vertical stress 18 · 1.60 = 28.80 kN/m² at the water level, 28.80 + 10 · 0.85 = 37.30 at
+//    the foot: E_h = 0.35672 · (28.80 · 1.60 / 2 + (28.80 + 37.30) / 2 · 0.85) = 0.35672 ·
+//    51.1325 = 18.24 kN/m.
+//  - W3 with the top depth 1.00 m: its soil began 1.00 m under the ground (E_h 3.51 kN/m). From
+//    the ground (one layer φ' = 30°, γ = 18 kN/m³, δa = 20°, backfill 2.00 m, μ = 0.5), as the
+//    sample's whole run checks it: K_agh = 0.75 / (1 + √(0.76604 · 0.5 / 0.93969))² = 0.27938,
+//    K_0h = 0.5, K = 0.38969, E_h = 0.38969 · 18 · 2.00² / 2 = 14.03 kN/m; hinged at head and
+//    foot (L = 2.50 m, the triangle from 0.50 m under the head): A_y = 14.03 · (2.00 / 3) / 2.50
+//    = 3.74, B_y = 14.03 − 3.74 = 10.29 kN/m.
+//  - W1 with one declared layer in one layer record and the top depth −0.20 m, above the ground:
+//    its earth pressure began 0.20 m above the ground, a default record (δa 20.00°) was computed
+//    from 2.25 to 2.45 m where no sheet shows it, and the save after the calculation was refused
+//    ("die angegebene endet bei z = 2.25 m über dem Wandfuß"). From the ground the one layer
+//    reaches the foot: the soil's resultant that of the first file, 18.24 kN/m.
+TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHolds) {
+  const std::string layer1 =
+      " 1.200000e+00  3.250000e+01  1.800000e+01  1.000000e+01  0.000000e+00  -1.000000e+00  6.666667e-01  "
+      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  "
+      "-1.000000e+00  1 \n";
+  const std::string layer2 =
+      " 1.000000e+02  3.000000e+01  1.900000e+01  1.100000e+01  2.000000e+00  -1.000000e+00  6.666667e-01  "
+      "6.666667e-01  9.900000e+01  0.000000e+00  0  0.000000e+00  -1.000000e+00  -1.000000e+00  "
+      "-1.000000e+00  1 \n";
+  const std::string zero_top = "\n 0.000000e+00  0.000000e+00 \n";
+  struct Edit {
+    std::string from, to;
+  };
+  const struct Case {
+    const char* what;
+    const char* sample;
+    std::vector<Edit> edits;  // besides the top depth
+    const char* top;          // the top depth's token
+    double E_h;               // the soil's resultant by hand, kN/m
+    double A_y = -1.0, B_y = -1.0;  // the permanent reactions by hand (< 0: not checked)
+  } cases[] = {
+      {"W1, one declared layer, top depth 3.00 m", "W1", {{"\n 2 0\n 1\n Verkehr", "\n 1 0\n 1\n Verkehr"}},
+       "3.000000e+00", 18.24},
+      {"W3, top depth 1.00 m", "W3", {}, "1.000000e+00", 14.03, 3.74, 10.29},
+      {"W1, one declared layer in one record, top depth -0.20 m", "W1",
+       {{"\n 2 0\n 1\n Verkehr", "\n 1 0\n 1\n Verkehr"}, {"\n 2 " + layer1 + layer2, "\n 1 " + layer1}},
+       "-2.000000e-01", 18.24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string twin = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / c.sample /
+                                 (std::string(c.sample) + "_01.INP"));
+    for (const Edit& e : c.edits) {
+      const std::size_t k = twin.find(e.from);
+      ASSERT_NE(k, std::string::npos) << e.from;
+      twin.replace(k, e.from.size(), e.to);
+    }
+    std::string text = twin;
+    const std::size_t k = text.find(zero_top);
+    ASSERT_NE(k, std::string::npos);
+    ASSERT_EQ(text.find(zero_top, k + 1), std::string::npos);
+    text.replace(k, zero_top.size(), "\n " + std::string(c.top) + "  0.000000e+00 \n");
+
+    struct Run {
+      std::string report, saved;
+    };
+    const auto run = [&](const std::string& input, const char* name) {
+      Run out;
+      Write_File(dir / name, input);
+      Kellerwand* w = Read_Wall(dir / name);
+      if (w == nullptr) return out;
+      EXPECT_EQ(w->Bodenprofil.z_oben, 0.0) << name;
+      out.report = Report_Bytes(w);
+      if (std::string(name) == "edited.INP") {
+        // (the soil's rows from the ground, the reactions of the permanent loads)
+        const KellerwandErgebnisse& r = w->Ergebnisse;
+        double E_h = 0.0, oben = 1e9;
+        for (int i = 0; i < r.n_boden; ++i) {
+          E_h += (r.boden[i].e_h[0] + r.boden[i].e_h[1]) / 2.0 * (r.boden[i].z_unten - r.boden[i].z_oben);
+          oben = std::min(oben, r.boden[i].z_oben);
+        }
+        EXPECT_NEAR(oben, 0.0, 1e-9);
+        EXPECT_NEAR(E_h, c.E_h, 0.005);
+        if (c.A_y >= 0.0) {
+          EXPECT_NEAR(r.auflager_char[6 + 0], c.A_y, 0.005);
+          EXPECT_NEAR(r.auflager_char[6 + 2], c.B_y, 0.005);
+        }
+      }
+      // The save after the calculation: written, and read back as a save checks its new file.
+      const fs::path saved = Save(w, std::string("saved_") + name);
+      FILE* f = std::fopen(saved.c_str(), "r");
+      EXPECT_NE(f, nullptr);
+      std::string feld;
+      if (f != nullptr) {
+        EXPECT_EQ(Check_Kellerwand_Lesbar(f, &feld), 0) << cp850::To_Utf8(feld);
+        std::fclose(f);
+      }
+      out.saved = Read_File(saved);
+      return out;
+    };
+    const Run edited = run(text, "edited.INP");
+    const Run zero = run(twin, "twin.INP");
+    ASSERT_FALSE(edited.report.empty());
+    EXPECT_TRUE(edited.report == zero.report) << "the report is not its twin's";
+    EXPECT_TRUE(edited.saved == zero.saved) << "the saved file is not its twin's";
+    EXPECT_NE(edited.saved.find(zero_top), std::string::npos) << "the top depth not saved as 0";
   }
 }
 

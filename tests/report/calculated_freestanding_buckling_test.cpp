@@ -13,7 +13,9 @@
 //   N_Rd = Φ_m · f_d · A, f_d = 0.85 · 5.0/1.5 = 2.8333 N/mm², U = |N_Ed| / N_Rd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -73,6 +75,13 @@ double Full_Thickness_Length(double h, double h_k, double upper, double d_v) {
   return h_k * std::sqrt(buckling_reference::Buckling_Load(full) / buckling_reference::Buckling_Load(t));
 }
 
+// The foot's heading of a freestanding wall (the report's depths z − t: the foot at height − t).
+std::string Foot_Heading(double height, double t) {
+  char z[32];
+  std::snprintf(z, sizeof z, "(z = %.2f m)", height - t);
+  return std::string("Knicksicherheitsnachweis am Wandfu\xE1 ") + z;
+}
+
 // The sample wall W3 (36.5 cm calcium-silicate masonry by free parameters, f_k = 5.0 N/mm², E = 4750
 // N/mm², γ_M = 1.5; sand, γ = 18 kN/m³) made a cantilever 2.50 m high, the ground 2.00 m below its
 // head, h_k = 5.00 m, the head load V permanent; under DIN 1053-100 or EN 1996-1-1 with the German
@@ -101,14 +110,17 @@ class CalculatedFreestandingBuckling : public CalculatedReportTest {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0);
     return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
   }
-  // The cantilever of one thickness under V: its block at the largest moment (z = 0.50 m, h_k =
-  // 5.00 m) by hand, into `x`; false where it is missing.
+  // The cantilever of one thickness under V: its block at the largest moment, the foot (z = 0.50
+  // m, h_k = 5.00 m), by hand, into `x`; false where it is missing. (A freestanding wall of one
+  // thickness is checked at its foot whatever its backfill, under the heading of the foot: its
+  // largest moment stands there, the block of the largest moment is that one.)
   bool One_Thickness_By_Hand(bool din, double V, Hand* x) {
     Kellerwand* w = Cantilever(din, false, V);
     if (w == nullptr) return false;
     const std::vector<std::string> lines = Report(w);
     const std::vector<Block> blocks = Buckling_Blocks(lines);
-    const Block* b = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.50 m");
+    EXPECT_EQ(Block_With(blocks, "(maximales Biegemoment)"), nullptr) << Dump(lines);
+    const Block* b = Block_With(blocks, Foot_Heading(2.50, 2.00));
     EXPECT_NE(b, nullptr) << Dump(lines);
     if (b == nullptr) return false;
     Expect_Block_By_Hand(*b, 0.365, 5.00, din ? 10.0 : 15.0, !din, x);
@@ -132,6 +144,24 @@ class CalculatedFreestandingBuckling : public CalculatedReportTest {
     Expect_Block_By_Hand(*f, 0.365, h_ef, lambda_c, !din, full);
     Expect_Block_By_Hand(*u, 0.30, 5.00, lambda_c, !din, upper);
     return true;
+  }
+  // W3 made a freestanding wall of one thickness (held at its foot only): `height` high, the ground
+  // `t` below its head (0: backfilled to its head), d thick (cm), h_k (m), the head load V (kN/m)
+  // with the moment M (kNm/m) of the ceiling, both permanent; without a given check depth (the
+  // sample's at the ground level), so that head and foot alone check its buckling.
+  struct Freestanding {
+    double height, t, d, h_k, V, M;
+  };
+  Kellerwand* Freestanding_Wall(bool din, const Freestanding& x) {
+    Kellerwand* w = Cantilever(din, false, x.V);
+    if (w == nullptr) return nullptr;
+    w->Druck.Druck_Bei_Z = 0;
+    w->Wandhoehe = x.height;
+    w->Freihoehe = x.t;
+    w->Wanddicke = x.d;
+    w->Knicklaenge = x.h_k;
+    w->Lasten.Wandlast[0].M = x.M;
+    return w;
   }
 };
 
@@ -251,6 +281,214 @@ TEST_F(CalculatedFreestandingBuckling, RecommendedValuesTakeItInTheSectionsAndTh
     EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), e, 0.0006) << Dump(b->lines);
     EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), phi_m, 0.0015) << Dump(b->lines);
   }
+}
+
+// A freestanding wall of one thickness is checked for buckling at its foot besides its largest
+// moment. Its buckling length h_ef = h_k = 2h is that of the equivalent member held at both ends
+// whose middle is the foot: there Φ_m belongs (EN 1996-1-1, 6.1.2.2 (2), M_md at the member's
+// middle; DIN 1053-100, 9.9.2) and N is largest. A moment of the ceiling on the head puts the
+// largest moment at the head, where N is least; the foot decides. By hand (the top's rules, f_d =
+// 2.8333 N/mm², φ∞ = 1.5; λ above 10 and above 15, so creep under DIN and the German annex alike, and
+// e_m above 0.05·d: the same numbers under both):
+// - 2.50 m, the ground 2.00 m below the head, d = 30 cm, h_k = 5.00 m (λ = 16.67), V = 350, M = 3:
+//   head N = 1.35 · 350 = 472.50, M = 1.35 · 3 = 4.05: e = 0.00857 + 5.00/450 = 0.01968, creep 0.002
+//   · 1.5 · 5.00 · √(0.01968/0.30) = 0.00384, e_m = 0.02352, Φ = 1.14 · (1 − 2 · 0.02352/0.30) −
+//   0.024 · 16.67 = 0.5612, N_Rd = 0.5612 · 0.30 · 2833 = 477.0, U = 0.9905; the foot (N = 490.84,
+//   M = 3.90, the earth pressure's moment against the head's): e = 0.00795 + 0.01111 = 0.01906,
+//   creep 0.00378, e_m = 0.02284, Φ = 1.14 · 0.84775 − 0.400 = 0.5664, N_Rd = 481.5, U = 1.0195 > 1
+//   (printed 1.020, from the unrounded forces): not stable.
+// - d = 24 cm (λ = 20.83), V = 200, M = 2: head N = 270.00, M = 2.70: e = 0.01000 + 0.01111 =
+//   0.02111, creep 0.002 · 1.5 · 5.00 · √(0.02111/0.24) = 0.00445, e_m = 0.02556, Φ = 1.14 · 0.78700
+//   − 0.500 = 0.3972, N_Rd = 0.3972 · 0.24 · 2833 = 270.08, U = 0.9997 (printed 1.000, stable); the
+//   foot (N = 284.69, M = 2.55): e = 0.00896 + 0.01111 = 0.02007, creep 0.00434, e_m = 0.02441, Φ =
+//   1.14 · 0.79662 − 0.500 = 0.4081, N_Rd = 277.5, U = 1.0258 > 1.
+// - the German annex, 3.00 m, the ground 2.50 m below the head, d = 30, h_k = 6.00 m (λ = 20), V =
+//   200, M = 5: head N = 270.00, M = 6.75: e = 0.02500 + 0.01333 = 0.03833, creep 0.002 · 1.5 · 6.00
+//   · √(0.03833/0.30) = 0.00643, e_m = 0.04477, Φ = 1.14 · 0.70155 − 0.480 = 0.3198, N_Rd = 271.8,
+//   U = 0.9934; the foot (N = 291.98, M = 6.60): e = 0.02260 + 0.01333 = 0.03594, creep 0.00623,
+//   e_m = 0.04217, Φ = 1.14 · 0.71888 − 0.480 = 0.3395 (printed 0.339, from the unrounded forces),
+//   N_Rd = 288.6, U = 1.0117 > 1.
+TEST_F(CalculatedFreestandingBuckling, HeadMomentIsCheckedAtTheFoot) {
+  struct Case {
+    bool din;
+    Freestanding wall;
+    double U_head, N_foot, M_foot, e_m, phi, U_foot;
+  };
+  const Case cases[] = {
+      {true, {2.50, 2.00, 30.0, 5.00, 350.0, 3.0}, 0.9905, 490.84, 3.90, 0.02284, 0.5664, 1.0195},
+      {false, {2.50, 2.00, 30.0, 5.00, 350.0, 3.0}, 0.9905, 490.84, 3.90, 0.02284, 0.5664, 1.0195},
+      {true, {2.50, 2.00, 24.0, 5.00, 200.0, 2.0}, 0.9997, 284.69, 2.55, 0.02441, 0.4081, 1.0258},
+      {false, {2.50, 2.00, 24.0, 5.00, 200.0, 2.0}, 0.9997, 284.69, 2.55, 0.02441, 0.4081, 1.0258},
+      {false, {3.00, 2.50, 30.0, 6.00, 200.0, 5.0}, 0.9934, 291.98, 6.60, 0.04217, 0.3395, 1.0117},
+  };
+  for (const Case& c : cases) {
+    const Freestanding& x = c.wall;
+    SCOPED_TRACE(std::string(c.din ? "DIN 1053-100" : "German annex") + ", d = " + std::to_string(x.d) +
+                 ", V = " + std::to_string(x.V));
+    Kellerwand* w = Freestanding_Wall(c.din, x);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const double d = 0.01 * x.d, lambda_c = c.din ? 10.0 : 15.0;
+    // The largest moment at the head (z = −t), as before.
+    char head[64];
+    std::snprintf(head, sizeof head, "bei z = %.2f m (maximales Biegemoment)", -x.t);
+    const Block* h = Block_With(blocks, head);
+    const Block* f = Block_With(blocks, Foot_Heading(x.height, x.t));
+    ASSERT_NE(h, nullptr) << Dump(lines);
+    ASSERT_NE(f, nullptr) << Dump(lines);
+    Hand at_head{}, at_foot{};
+    Expect_Block_By_Hand(*h, d, x.h_k, lambda_c, !c.din, &at_head);
+    Expect_Block_By_Hand(*f, d, x.h_k, lambda_c, !c.din, &at_foot);
+    EXPECT_NEAR(std::fabs(Number_Behind(h->lines, "N\xCE\\Ed\xCEr = ")), 1.35 * x.V, 0.006);
+    EXPECT_NEAR(std::fabs(Number_Behind(h->lines, "M\xCE\\Ed\xCEr = ")), 1.35 * x.M, 0.006);
+    EXPECT_NEAR(at_head.U, c.U_head, 0.0001);
+    EXPECT_NEAR(std::fabs(Number_Behind(f->lines, "N\xCE\\Ed\xCEr = ")), c.N_foot, 0.006);
+    EXPECT_NEAR(std::fabs(Number_Behind(f->lines, "M\xCE\\Ed\xCEr = ")), c.M_foot, 0.006);
+    EXPECT_NEAR(at_foot.e_m, c.e_m, 0.00001);
+    EXPECT_NEAR(at_foot.phi, c.phi, 0.0001);
+    EXPECT_NEAR(at_foot.U, c.U_foot, 0.0001);
+    // The closing takes the worse: the foot's buckling fails the wall.
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "Grund: Knicksicherheitsnachweis bei z = %.2f m nicht erf\x81llt", x.height - x.t);
+    EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
+    EXPECT_TRUE(Contains(closing, reason)) << Dump(closing);
+  }
+}
+
+// A series of freestanding walls of one thickness, 2.50 and 3.00 m high (h_k = 2h), backfilled
+// 0.50 m or to the head, d = 24 and 30 cm, a moment of the ceiling of 0, 2 and 4 kNm/m, V = 100 to
+// 400 kN/m, under DIN 1053-100 and the German annex: each has its buckling block at the foot,
+// its numbers by hand (the top's rules), and no wall whose foot fails by hand is declared stable;
+// one declared stable shows a largest utilisation of at least the foot's. A wall without a moment
+// on its head has its largest moment at the foot (the earth pressure's moment grows downwards): no
+// block of the largest moment stands beside the foot's, so the foot's block is the check the
+// largest moment had there, its numbers and its verdict the same (a fully backfilled wall's under
+// its own heading as before).
+TEST_F(CalculatedFreestandingBuckling, SeriesCheckedAtTheFoot) {
+  int failed_at_foot = 0, beside_largest_moment = 0;
+  for (const bool din : {true, false})
+    for (const double height : {2.50, 3.00})
+      for (const bool full : {false, true})
+        for (const double d : {24.0, 30.0})
+          for (const double M : {0.0, 2.0, 4.0})
+            for (const double V : {100.0, 200.0, 300.0, 400.0}) {
+              const Freestanding x{height, full ? 0.0 : height - 0.50, d, 2.0 * height, V, M};
+              SCOPED_TRACE(std::string(din ? "DIN 1053-100" : "German annex") + ", h = " + std::to_string(height) +
+                           (full ? ", full" : ", 0.50 m") + ", d = " + std::to_string(d) + ", M = " +
+                           std::to_string(M) + ", V = " + std::to_string(V));
+              Kellerwand* w = Freestanding_Wall(din, x);
+              ASSERT_NE(w, nullptr);
+              const std::vector<std::string> lines = Report(w);
+              const std::vector<Block> blocks = Buckling_Blocks(lines);
+              const Block* f = Block_With(blocks, Foot_Heading(x.height, x.t));
+              ASSERT_NE(f, nullptr) << Dump(lines);
+              // Its numbers by hand where the verdict is at stake (U up to 1.2); beyond, U = N/(Φ_m·f_d·A)
+              // grows as 1/Φ_m, and the printed forces' last digit moves it more than the print: its
+              // Φ_m by hand, or refused where Φ_m ≤ 0 (1 − 2e_m/d at or below 0.024·λ/1.14).
+              Hand foot = By_Hand(Number_Behind(f->lines, "N\xCE\\Ed\xCEr = "), Number_Behind(f->lines, "M\xCE\\Ed\xCEr = "),
+                                  0.01 * d, x.h_k, din ? 10.0 : 15.0, !din);
+              const bool refused = Contains(f->lines, "Nachweis kann nicht erbracht werden");
+              if (refused) {
+                EXPECT_LT(foot.phi, 0.01) << Dump(f->lines);
+                EXPECT_LE(Number_Behind(f->lines, "Abminderungsfaktor \xDA = "), 0.0) << Dump(f->lines);
+                foot.U = 10.0;
+              } else if (foot.phi > 0.0 && foot.U <= 1.2) {
+                Expect_Block_By_Hand(*f, 0.01 * d, x.h_k, din ? 10.0 : 15.0, !din, &foot);
+              } else {
+                EXPECT_NEAR(Number_Behind(f->lines, "Abminderungsfaktor \xDA = "), foot.phi, 0.0015) << Dump(f->lines);
+              }
+              const Block* largest = Block_With(blocks, "(maximales Biegemoment)");
+              if (M == 0.0) {
+                EXPECT_EQ(largest, nullptr) << Dump(lines);
+              }
+              beside_largest_moment += largest != nullptr;
+              const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+              const bool not_stable = Contains(closing, "Standsicherheit   \xCE_nicht");
+              if (foot.U > 1.0005) {
+                ++failed_at_foot;
+                EXPECT_TRUE(not_stable) << Dump(closing);
+              } else if (!not_stable) {
+                // (the closing's U printed to three decimals, the foot's by hand from printed forces)
+                EXPECT_GE(Number_Behind(closing, "maximale Ausnutzung U = ") + 0.001, foot.U) << Dump(closing);
+              }
+            }
+  // The series reaches both sides: walls that fail at their foot, and head moments whose largest
+  // moment stands apart from the foot.
+  EXPECT_GT(failed_at_foot, 0);
+  EXPECT_GT(beside_largest_moment, 0);
+}
+
+// Walls held at head and foot keep their buckling point at the middle of the backfill height, and a
+// stepped freestanding wall its parts' most utilised points (checked at every point): neither has a
+// block at its foot beside them, with or without a moment on its head. W3 (d = 36.5 cm, the upper
+// wall 1.25 m of 30 cm), the ground 2.00 m below the head.
+TEST_F(CalculatedFreestandingBuckling, HeldAndSteppedWallsKeepTheirPoints) {
+  for (const bool din : {true, false})
+    for (const double V : {200.0, 400.0})
+      for (const double M : {0.0, 3.0})
+        for (const bool stepped : {false, true}) {
+          SCOPED_TRACE(std::string(din ? "DIN 1053-100" : "German annex") + (stepped ? ", stepped" : ", held") +
+                       ", V = " + std::to_string(V) + ", M = " + std::to_string(M));
+          Kellerwand* w = Cantilever(din, stepped, V);
+          ASSERT_NE(w, nullptr);
+          w->Lasten.Wandlast[0].M = M;
+          if (!stepped) {
+            w->Zweiseitig = 1;
+            w->Knicklaenge = 2.50;
+          }
+          const std::vector<std::string> lines = Report(w);
+          const std::vector<Block> blocks = Buckling_Blocks(lines);
+          EXPECT_EQ(Block_With(blocks, "Knicksicherheitsnachweis am Wandfu\xE1"), nullptr) << Dump(lines);
+          if (stepped) {
+            EXPECT_NE(Block_With(blocks, "Knicksicherheitsnachweis der Oberwand"), nullptr) << Dump(lines);
+          } else {
+            // (the middle of the backfill height 2.00 + 0.50/2 = 2.25 m below the head: z = 0.25 m)
+            EXPECT_NE(Block_With(blocks, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 0.25 m)"), nullptr)
+                << Dump(lines);
+          }
+        }
+}
+
+// The recommended values of EN 1996-1-1 (f_d = 5.0/1.5 = 3.333 N/mm², Φ_m by Annex G: A_1 · exp(−u²/2),
+// A_1 = 1 − 2e_m/t, u = (λ·√(f_k/E) − 0.063)/(0.73 − 1.17·e_m/t), f_k/E = 5.0/4750; λ_c = 15, e_m ≥
+// 0.05·t) check the freestanding wall at its foot alike. The first wall of the head-moment test (2.50 m,
+// d = 30 cm, h_k = 5.00 m, V = 350, M = 3; the same forces): the head e_m = 0.02352, u = (16.67 ·
+// 0.03244 − 0.063)/(0.73 − 1.17 · 0.02352/0.30) = 0.4777/0.6383 = 0.7485, Φ_m = 0.8432 · exp(−0.2801)
+// = 0.6372, N_Rd = 0.6372 · 0.30 · 3333 = 637.2, U = 0.7415; the foot e_m = 0.02284, u = 0.4777/0.6409
+// = 0.7454, Φ_m = 0.8478 · exp(−0.2778) = 0.6421, N_Rd = 642.1, U = 490.84/642.1 = 0.7644: the foot
+// governs the closing.
+TEST_F(CalculatedFreestandingBuckling, RecommendedValuesCheckTheFootByAnnexG) {
+  Kellerwand* w = Shaped(Sample_Recommended("W3"), false, 350.0);
+  ASSERT_NE(w, nullptr);
+  w->Wanddicke = 30.0;
+  w->Lasten.Wandlast[0].M = 3.0;
+  w->Druck.Druck_Bei_Z = 0;
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* head = Block_With(blocks, "Knicksicherheitsnachweis bei z = -2.00 m (maximales Biegemoment)");
+  const Block* foot = Block_With(blocks, Foot_Heading(2.50, 2.00));
+  ASSERT_NE(head, nullptr) << Dump(lines);
+  ASSERT_NE(foot, nullptr) << Dump(lines);
+  const auto annex_g = [](const Block& b) {
+    const double N = std::fabs(Number_Behind(b.lines, "N\xCE\\Ed\xCEr = ")), M = Number_Behind(b.lines, "M\xCE\\Ed\xCEr = ");
+    const double t = 0.30, lambda = 5.00 / t;
+    double e = std::fabs(M / N) + 5.00 / 450.0;
+    e += 0.002 * 1.5 * 5.00 * std::sqrt(e / t);
+    e = std::max(e, 0.05 * t);
+    const double u = (lambda * std::sqrt(5.0 / 4750.0) - 0.063) / (0.73 - 1.17 * e / t);
+    const double phi = (1.0 - 2.0 * e / t) * std::exp(-u * u / 2.0);
+    EXPECT_NEAR(Number_Behind(b.lines, "Abminderungsfaktor \xDA = "), phi, 0.0006) << Dump(b.lines);
+    const double U = N / (0.1 * phi * (5.0 / 1.5) * t * 1.0e4);
+    EXPECT_NEAR(Number_Behind(b.lines, "Ausnutzung U = "), U, 0.0006) << Dump(b.lines);
+    return U;
+  };
+  EXPECT_NEAR(annex_g(*head), 0.7415, 0.0002);
+  EXPECT_NEAR(annex_g(*foot), 0.7644, 0.0002);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 0.764")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "s. Knicksicherheitsnachweis bei z = 0.50 m")) << Dump(closing);
 }
 
 }  // namespace

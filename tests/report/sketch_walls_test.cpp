@@ -798,4 +798,44 @@ TEST_F(SketchWalls, AStripIsDrawnInTheGroundWhereThePageWritesItsDepth) {
   }
 }
 
+// The ground's level mark makes way for a strip's end arrows where the strip stands on the ground
+// only: one in the ground (from 5 mm down, `Auflast_Im_Boden`) has its arrows on its own line,
+// and the mark keeps its own place. W1 (1:60, 1 cm = 0.60 m, the earth face at x = 0.15 m) with a
+// strip of 20 kN/m² from 0.50 to 1.50 m off the face (x 0.65 to 1.65 m) beside its own
+// surcharge. The strip's arrows: 1.00 m / (0.4/3 cm = 0.08 m) = 12.5, so 13 gaps of 0.0769 m,
+// 14 places from 0.65 m; those in a level mark's room (0.15 cm = 0.09 m before its point to
+// 0.55 cm = 0.33 m after it) left out but its end arrows.
+//  - 0.005 and 0.006 m: the mark at its own place, 0.5 cm = 0.30 m right of the face, x =
+//    0.45 m; its room reaches 0.78 m: the arrow at 0.7269 m is left out, 13 arrows.
+//  - 0.0049 m, on the ground: the start arrow at 0.65 m stands in the mark's text ("0.00",
+//    0.355 cm after its point, to 0.663 m); the mark goes before it, its text the arrow's head
+//    (0.033 cm) and the clearance (0.05 cm) off it: x = 0.65 − (0.355 + 0.033 + 0.05) · 0.60 =
+//    0.3872 m (0.105 cm to the left); its room reaches 0.7172 m: all 14 arrows.
+// Read from the marks the sketch records (the ground's at the ground level) and the arrows laid
+// out.
+TEST_F(SketchWalls, TheGroundMarkMakesWayForTheEndArrowsOfAStripOnTheGroundOnly) {
+  const struct Case {
+    double tiefe;
+    double mark_x;  // m
+    std::size_t arrows;
+  } cases[] = {{0.0049, 0.3872, 14}, {0.005, 0.45, 13}, {0.006, 0.45, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "strip " << c.tiefe << " m under the ground");
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    Set_Surcharge(w, 1, 3, c.tiefe, 0.5, 1.5, 20.0);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
+    ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
+    const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, sc);
+    ASSERT_NEAR(laid.g.d / 2, 0.15, 1e-12);
+    std::vector<double> ground;
+    for (const RecordedMark& m : Recorded_Marks(Recorded_Sketch_Areas(w)))
+      if (std::fabs(m.triangle.y1 - laid.g.t) < 1e-9) ground.push_back((m.triangle.x0 + m.triangle.x1) / 2);
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_NEAR(ground[0], c.mark_x, 0.0005);
+    EXPECT_EQ(laid.p.arrows[1].xs.size(), c.arrows);
+  }
+}
+
 }  // namespace

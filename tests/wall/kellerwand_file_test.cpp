@@ -714,10 +714,10 @@ int Line_Of(const std::string& text, const std::string& what) {
 }
 
 // W1's file with its soil block's layer records replaced: the wall 2.75 m high, its head 0.30 m
-// above the ground, so its foot 2.45 m below it; the layers start at the ground (top depth 0)
-// unless the case says otherwise. Refused at the block's first line, in the words of the box
-// (the box of the reader and the check a save reads its new file back with), and the file keeps
-// its bytes:
+// above the ground, so its foot 2.45 m below it; the layers start at the ground (top depth 0: a
+// file's other top depth is set 0 on reading, the wall's). Refused at the block's first line, in
+// the words of the box (the box of the reader and the check a save reads its new file back
+// with), and the file keeps its bytes:
 //  - fewer layer records than the wall data declare (the missing layer would be computed with
 //    a new layer's defaults, which no sheet shows);
 //  - declared layers that end above the foot with a further record behind them: the earth
@@ -758,11 +758,18 @@ TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
       {"one declared ending at 0.05 m, two records behind", 1,
        {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, ""},
       {"none declared, no record", 0, {}, ""},
-      // A top depth above the ground: one declared layer, computed as thick as the foot's
-      // depth, ends 0.50 m above the foot.
-      {"top depth -0.5 m, one declared, a further record", 1, {{100.0, 32.5, 18.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
-       "Bodenprofil (Bodenkennwerte) = 2 Schichten: die angegebene endet bei z = 1.95 m über dem Wandfuß (z = 2.45 m)"_cp,
-       -0.5},
+      // A top depth other than 0 in the file: the wall sets it 0 before the layers are checked
+      // (the soil begins at the ground). The one declared layer, computed as thick as the foot's
+      // depth, reaches the foot from the ground: read. (With the file's -0.50 m it ended 0.50 m
+      // above the foot, at 1.95 m, and was refused there.)
+      {"top depth -0.5 m, one declared, a further record", 1,
+       {{100.0, 32.5, 18.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, "", -0.5},
+      // The two declared layers, 1.20 + 1.20 m, end at 2.40 m from the ground, 0.05 m above the
+      // foot, with a third record behind them: refused as from the ground (the file's 0.50 m
+      // would have taken them to 2.90 m, below the foot).
+      {"top depth 0.5 m, two declared ending above the foot, a third record", 2,
+       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}},
+       ende + "2.40 m über dem Wandfuß (z = 2.45 m)"_cp, 0.5},
   };
   const fs::path sample = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP";
   const fs::path path = dir / "W1_01.INP";
@@ -789,6 +796,7 @@ TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
       // holds with their thicknesses (a block of fewer than two completed to two, as ever; the
       // records beyond them, computed nowhere, not kept).
       EXPECT_EQ(r->Schichtanzahl, c.angegeben);
+      EXPECT_EQ(r->Bodenprofil.z_oben, 0.0);  // the soil from the ground, whatever the file's
       ASSERT_EQ(r->Bodenprofil.n_schichten, 2);
       for (std::size_t i = 0; i < std::min<std::size_t>(c.lagen.size(), 2); ++i) {
         EXPECT_DOUBLE_EQ(r->Bodenprofil.schichten[i].dicke, c.lagen[i].dicke);

@@ -998,8 +998,9 @@ namespace {
 // where the earth pressure would take a layer record beyond the `Schichtanzahl` declared, which
 // page 1 and the text never print (they print the last declared layer down to the foot). The
 // wall 3.00 m high, its head 0.30 m above the ground: the foot 2.70 m below it (in the last case
-// 2.95 m above it: no backfill, no layer computed). Each record is computed as it stands and
-// written to a file; where the file reads, the wall read from it computes the same soil rows.
+// 2.95 m above it: no backfill, no layer computed). Each record is written to a file (with the
+// case's top depth) and computed as the file reads, from the ground (the wall sets the top depth
+// 0); where the file reads, the wall read from it computes the same soil rows.
 // In the first case (two declared layers 0.05 m φ 32.5° and 0.20 m φ 27.5° γ 17, a third record
 // φ 30° γ 19 c 2) the rows below 0.25 m take the third record's δa = 2/3 · 30° = 20.00° (the
 // layers' ratio δa/φ' = 2/3), where page 1 prints the second layer, φ 27.5° (δa = 18.33°),
@@ -1027,17 +1028,21 @@ TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndec
        {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}}, false},
       {"one declared ending at 0.05 m, two records behind", 1, 0.0,
        {{0.05, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
-      {"top depth 0.5 m, two declared 2.0 m thick ending at 2.5 m", 2, 0.5,
+      // A top depth other than 0 in the file: the wall sets it 0 on reading, so that the layers
+      // are checked and computed from the ground, as page 1 draws them. (The file's top depth
+      // was read and computed before: the second case read at 0.5 m, its layers ending at 2.9 m
+      // below the foot; the third and fourth were refused at -0.5 m, ending at 2.2 and 2.4 m.)
+      {"top depth 0.5 m in the file, two declared 2.0 m thick ending at 2.0 m", 2, 0.5,
        {{1.0, 32.5, 18.0, 0.0}, {1.0, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
-      {"top depth 0.5 m, two declared 2.4 m thick ending at 2.9 m", 2, 0.5,
-       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
-      // Above the ground: one declared layer is computed as thick as the foot's depth, and so is
-      // the first of two that reaches below it.
-      {"top depth -0.5 m, one declared ending at 2.2 m, a further record", 1, -0.5,
-       {{100.0, 32.5, 18.0, 0.0}, {100.0, 27.5, 17.0, 0.0}}, true},
-      {"top depth -0.5 m, the first declared below the foot, ending at 2.4 m", 2, -0.5,
-       {{3.0, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
-      {"top depth -0.5 m, the first declared below the foot, ending at 2.7 m", 2, -0.5,
+      {"top depth 0.5 m in the file, two declared 2.4 m thick ending at 2.4 m", 2, 0.5,
+       {{1.2, 32.5, 18.0, 0.0}, {1.2, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, true},
+      // One declared layer is computed as thick as the foot's depth, and so is the first of two
+      // that reaches below it.
+      {"top depth -0.5 m in the file, one declared reaching the foot, a further record", 1, -0.5,
+       {{100.0, 32.5, 18.0, 0.0}, {100.0, 27.5, 17.0, 0.0}}, false},
+      {"top depth -0.5 m in the file, the first declared below the foot, ending at 2.9 m", 2, -0.5,
+       {{3.0, 32.5, 18.0, 0.0}, {0.20, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
+      {"top depth -0.5 m in the file, the first declared below the foot, ending at 3.2 m", 2, -0.5,
        {{3.0, 32.5, 18.0, 0.0}, {0.50, 27.5, 17.0, 0.0}, {100.0, 30.0, 19.0, 2.0}}, false},
       // A backfill of 0.05 m, below the least of 0.10 m: no layer is computed.
       {"no backfill, two declared ending at 0.03 m, a third record", 2, 0.0,
@@ -1062,6 +1067,7 @@ TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndec
     ASSERT_EQ(Write_Kellerwand_Still(f, w), 0);
     std::fclose(f);
 
+    w->Bodenprofil.z_oben = 0.0;  // the wall as its file reads: the soil from the ground
     const std::vector<ErddruckBand> zeilen = rechnen(w);
     EXPECT_EQ(zeilen.empty(), c.freihoehe > 2.9);
     bool unangegeben = false;  // a row of height from a record beyond the declared ones
