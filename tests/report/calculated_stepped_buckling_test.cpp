@@ -742,10 +742,19 @@ void CalculatedSteppedBuckling::Expect_Parts_By_Hand(Kellerwand* w, int* stable,
     ++*stable;
   }
   // Each part's worst by hand in its block: refused (Φ ≤ 0, or beyond the slenderness limit, said
-  // in the part's first block), beyond 10, or the utilisation itself.
+  // in the part's first block), beyond 10, or the utilisation itself. A closing that names the
+  // part's buckling check names it at that block's depth, where the part fails most (not at
+  // another block of the part, the middle of the backfill's).
   const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   for (const auto& [part, worst] : {std::pair{"der Oberwand", upper}, std::pair{"der Wand in voller Dicke", full}}) {
     const Block* b = Block_With(blocks, part);
+    const std::string reason = std::string("Grund: Knicksicherheitsnachweis ") + part + " bei z = ";
+    for (const std::string& l : closing)
+      if (l.rfind(reason, 0) == 0 && l.find("(Schlankheit") == std::string::npos) {
+        ASSERT_NE(b, nullptr) << Dump(lines);
+        EXPECT_NEAR(Number_Behind({l}, " bei z = "), Number_Behind({b->heading}, "z = "), 1e-9) << l << "\n" << b->heading;
+      }
     if (worst.refused) {
       const std::string said = std::string(part) == "der Oberwand" ? "Schlankheit der Oberwand" : "Schlankheit der Wand in voller Dicke";
       bool refused = false;
