@@ -720,14 +720,13 @@ std::vector<MasonryFailedCheck> Masonry_Failed_Checks(const Kellerwand* w, bool 
 }
 
 bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed,
-                                   MwZusammenfassung* named, bool serviceability) {
+                                   MwZusammenfassung* named) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   // A printed refusal fails the stability whatever ratio its record holds and whatever the
   // summary keeps: the walk looks at every printed check of the stability.
-  const bool fails = !serviceability || (r.mw.flags & KW_MW_FEHLER_GZG) != 0;
-  if (!fails || !r.mw_punkte || !r.punkt_z) return false;
+  if (!r.mw_punkte || !r.punkt_z) return false;
   for (const MasonryPrintedPoint& q : printed) {
-    if (q.index < 0 || q.index >= r.n_punkte || (q.kind == MasonryCheckKind::Eccentricity) != serviceability) continue;
+    if (q.index < 0 || q.index >= r.n_punkte || q.kind == MasonryCheckKind::Eccentricity) continue;
     const int b = q.kind == MasonryCheckKind::Buckling ? q.record : -1;
     const CheckRecord x = Record_Of(q.kind, r, q.index, q.situation, b);
     if (!Printed_Without_Ratio(q.kind, x) || (q.kind == MasonryCheckKind::Buckling && (x.flags & MW_PUNKT_SCHLANKHEIT)))
@@ -844,7 +843,7 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   // utilisation, the slenderness beyond its limit; a failure the check points printed stands
   // there already.
   MwZusammenfassung first;
-  if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first, false))) {
+  if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first))) {
     const bool names_failure = Masonry_Summary_Names_Failure(m);
     if (Masonry_Summary_Names_Governing(m) || names_failure)
       Write_Governing_Block(f, c, printed, governing, m.z_max, m.stelle_max, names_failure);

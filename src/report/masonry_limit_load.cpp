@@ -243,7 +243,7 @@ struct StabilityVerdict {
 StabilityVerdict Stability_Verdict(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
   StabilityVerdict v{StabilityCase::Proven, w->Ergebnisse.mw, false};
   MwZusammenfassung first;
-  if (Masonry_First_Printed_Failure(w, printed, &first, false)) v.m = first, v.named_first = true;
+  if (Masonry_First_Printed_Failure(w, printed, &first)) v.m = first, v.named_first = true;
   const MwZusammenfassung& m = v.m;
   if (m.flags & (KW_MW_SCHLANKHEIT | KW_MW_SCHLANKHEIT_VOLL))
     v.why = StabilityCase::Slender;
@@ -347,7 +347,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
 
 // The serviceability check (planned eccentricities), whenever it was checked: failed, its reason;
 // else its largest utilisation, whatever the stability's verdict.
-void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
+void Write_Serviceability(FILE* f, const WallResultsContext& c) {
   const MwZusammenfassung& m = c.wall->Ergebnisse.mw;
   const char* check = Masonry_Eccentricity_Check;
   if (!Masonry_Closing_Names_Serviceability(c.wall)) return;
@@ -395,9 +395,9 @@ void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<Mason
   const StabilityVerdict v = Stability_Verdict(w, printed);
   const Stability s = v.Is();
   const bool serviceability_first = s == Stability::Proven && (m.flags & KW_MW_GZG) && (m.flags & KW_MW_FEHLER_GZG);
-  if (serviceability_first) Write_Serviceability(f, c, printed);
+  if (serviceability_first) Write_Serviceability(f, c);
   Write_Stability(f, c, printed, v, !serviceability_first);
-  if (!serviceability_first) Write_Serviceability(f, c, printed);
+  if (!serviceability_first) Write_Serviceability(f, c);
   if (s == Stability::Proven) Write_Restraint_Hint(f, w);
   Write_Annex_Fallback_Lines(f, w, Closing_Frame_Inner);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 1792);

@@ -93,11 +93,11 @@ const MasonryPrintedPoint* Masonry_Slenderness_Said(const Kellerwand* wall, cons
 // calculation's summary with that check's name, depth and utilisation (−1 for a refusal beside a
 // ratio up to 1) in `named`; false when no printed check failed so. Among the checks of the
 // stability (a printed refusal counts whatever ratio its record holds and whatever the summary
-// keeps), or with `serviceability` among the planned eccentricities of a failed serviceability.
-// (The buckling checks of a wall beyond the slenderness limit refuse for that limit, which the
+// keeps); the planned eccentricities, a check of the serviceability, are not among them (the
+// serviceability's reason is its worst record, Masonry_Failed_Checks). (The buckling checks of a wall beyond the slenderness limit refuse for that limit, which the
 // closing names by itself: they are passed over.)
 bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
-                                   MwZusammenfassung* named, bool serviceability);
+                                   MwZusammenfassung* named);
 // The buckling check's name as the closing gives it for a part of the wall: with a thinner upper
 // wall the part ("Knicksicherheitsnachweis der Oberwand", "... der Wand in voller Dicke"), else
 // "Knicksicherheitsnachweis".
