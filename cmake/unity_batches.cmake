@@ -865,16 +865,18 @@ kellerwand_batch(report 0
   src/report/crack_stress_results.cpp
   src/report/design_failure.cpp
   src/report/load_summary.cpp
+  src/report/masonry_check_names.cpp
+  src/report/masonry_limit_load.cpp
   src/report/masonry_results_by_depth.cpp
-  src/report/reinforcement_limits.cpp
-  src/report/report_head_block.cpp
-  src/report/sized_rows.cpp)
+  src/report/masonry_verdict.cpp)
 kellerwand_batch(report 1
   src/report/design_values.cpp
   src/report/earth_pressure_section.cpp
   src/report/load_words.cpp
   src/report/masonry_check_points.cpp
-  src/report/masonry_limit_load.cpp
+  src/report/reinforcement_limits.cpp
+  src/report/report_head_block.cpp
+  src/report/sized_rows.cpp
   src/report/support_reactions.cpp
   src/report/wall_loads.cpp
   src/report/wall_palette.cpp
@@ -883,7 +885,9 @@ kellerwand_batch(report 1
   src/report/sketch_layout.cpp
   src/report/sketch_room.cpp
   src/report/wall_sketch.cpp
-  src/report/whole_diagram.cpp
+  src/report/whole_diagram.cpp)
+kellerwand_batch(report 2
+  src/report/wall_dimensions.cpp
   src/report/work_components.cpp)
 kellerwand_batch(report_tests 0
   tests/report/report_head_test.cpp
@@ -915,7 +919,7 @@ kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
   tests/report/calculated_ring_beam_left_out_test.cpp
   tests/report/calculated_facing_axis_test.cpp
-  tests/report/calculated_stepped_buckling_test.cpp
+  tests/report/calculated_freestanding_buckling_test.cpp
   tests/report/calculated_restraint_stiffness_test.cpp
   tests/report/calculated_band_load_test.cpp
   tests/report/calculated_file_values_test.cpp)
@@ -938,6 +942,7 @@ kellerwand_batch(report_tests 3
   tests/report/wall_matrix/check_standards.cpp)
 kellerwand_batch(report_tests 4
   tests/report/calculated_ring_beam_test.cpp
+  tests/report/calculated_stepped_buckling_test.cpp
   tests/report/wall_matrix/check_earth_pressure.cpp
   tests/report/wall_matrix/check_surcharge_wedge.cpp
   tests/report/wall_matrix/own_trial_wedge.cpp

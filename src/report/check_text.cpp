@@ -12,6 +12,7 @@
 #include "markup/relation_signs.h"
 #include "qwt/palette.h"
 #include "report/whole_diagram.h"
+#include "wallcalc/check_points.h"
 #include "base/report_format.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr double Diagram_Width_Default = 16.0;  // total width W of the results 
 
 UtilisationText Get_Utilisation_Text(double U) {
   UtilisationText t;
-  t.failed = U > 1.0 || U < 0.0;
+  t.failed = Kellerwand_Ausnutzung_Versagt(U);
   double shown = U;
   char buffer[64];
   Report_Snprintf(buffer, sizeof buffer, "%.3lf", shown);

@@ -16,7 +16,7 @@
 struct UtilisationText {
   std::string value;  // e.g. "0.732"
   const char* sign;   // "<", ">" or the report font's ≤ (0xF3)
-  bool failed;        // U > 1 or U < 0
+  bool failed;        // U > 1 or U < 0: Kellerwand_Ausnutzung_Versagt
 };
 UtilisationText Get_Utilisation_Text(double U);
 // The verdict of a masonry utilisation, the text after "Ausnutzung ": "U = 0.732 < 1  ⇒  Nachweis

@@ -1,9 +1,8 @@
 // The simplified limit-load check of masonry basement walls at up to three points (the arch
 // model needs N_Ed,inf ≥ N_lim,d; the resistance N_Rd carries N_Ed,sup) and the framed summary
-// of the masonry results.
+// of the masonry results, as the verdict of the masonry results decided them (masonry_verdict.h).
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,6 @@
 #include "base/report_format.h"
 
 namespace {
-
-
 
 // "Wandkopflast 1 Decke mit Moment M = 5.90 kNm/m", one for each head load whose own moment
 // refuses the method (bit k of `loads`: `Wandlast[k]`, named by its number and name as the load
@@ -131,13 +128,6 @@ std::string Write_Point_Heading(FILE* f, const char* heading, double z) {
   return text.substr(text.find_first_not_of(' '));
 }
 
-// Whether the options choose a check of the wall's stability: compression, bending tension,
-// shear, buckling or the limit load (the planned eccentricities are a serviceability check).
-bool Masonry_Stability_Checked(const Kellerwand* w) {
-  const MwBemop* o = w->Parameter.Mw;
-  return o == nullptr || o->nw_druck || o->nw_biegezug || o->nw_schub || o->nw_knicken || o->nw_grenzlast;
-}
-
 // The closing's reason "Grund: <check> bei z = <z> m nicht erfüllt<note>" in its frame; where the
 // line is longer than the box, the depth goes on in the next line, and a note in parentheses
 // where it does not fit.
@@ -223,96 +213,20 @@ void Write_Slenderness_Not_Covered(FILE* f, const WallResultsContext& c, const M
   }
 }
 
-// What the closing says of the stability, and why.
-enum class Stability { Proven, NotProven, Failed };
-enum class StabilityCase { Slender, Failure, NoCheckChosen, SlendernessNotCovered, NoUtilisation, Proven };
-
-struct StabilityVerdict {
-  StabilityCase why;
-  MwZusammenfassung m;  // the calculation's summary, or the first failure the check points printed
-  bool named_first;
-  Stability Is() const {
-    return why == StabilityCase::Proven                                                      ? Stability::Proven
-           : why == StabilityCase::NoCheckChosen || why == StabilityCase::SlendernessNotCovered ? Stability::NotProven
-                                                                                          : Stability::Failed;
-  }
-};
-
-// The check that failed, where it failed (printed there, or under "Maßgebender Nachweis"): the
-// first failure without a ratio the check points printed, else the calculation's.
-StabilityVerdict Stability_Verdict(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
-  StabilityVerdict v{StabilityCase::Proven, w->Ergebnisse.mw, false};
-  MwZusammenfassung first;
-  if (Masonry_First_Printed_Failure(w, printed, &first)) v.m = first, v.named_first = true;
-  const MwZusammenfassung& m = v.m;
-  if (m.flags & (KW_MW_SCHLANKHEIT | KW_MW_SCHLANKHEIT_VOLL))
-    v.why = StabilityCase::Slender;
-  else if (Masonry_Summary_Names_Failure(m) || (m.flags & KW_MW_FEHLER))
-    v.why = StabilityCase::Failure;
-  else if (!Masonry_Stability_Checked(w))
-    v.why = StabilityCase::NoCheckChosen;
-  else if (m.flags & KW_MW_NICHT_NACHGEWIESEN)
-    v.why = StabilityCase::SlendernessNotCovered;
-  else if (!Masonry_Summary_Names_Governing(m))
-    v.why = StabilityCase::NoUtilisation;
-  return v;
-}
-
 // The stability's verdict with its reason; `stated` false for a proven stability: its largest
 // utilisation without the verdict (the closing's verdict is then another's).
-void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
-                     const StabilityVerdict& v, bool stated) {
-  const Kellerwand* w = c.wall;
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  const MwZusammenfassung& m = v.m;
-  switch (v.why) {
-    case StabilityCase::Slender: {
-      // Beyond the slenderness limit: the limit once, at the point it is judged at (its buckling
-      // check there, else the governing block; a thinner upper wall's at the head, named), the
-      // full-thickness wall's below a thinner upper wall at its most utilised point with the
-      // stepped strip's length, then every other check that failed, each once.
+void Write_Stability(FILE* f, const WallResultsContext& c, const MasonryVerdict& v, bool stated) {
+  const MwZusammenfassung& m = v.stability.m;
+  switch (v.stability.why) {
+    case StabilityCase::Slender:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
-      if (r.mw.flags & KW_MW_SCHLANKHEIT) {
-        const int p = Kellerwand_Schlankheit_Punkt(*w);
-        bool buckling = false;
-        for (const MasonryPrintedPoint& q : printed)
-          buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
-        Write_Failure_Reason(
-            f, buckling ? MW_KNICKNACHWEIS : Masonry_Slenderness_Check,
-            r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
-            " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit, Masonry_Wall_Slenderness_Part(w), w->Knicklaenge) + ")");
-      }
-      if ((r.mw.flags & KW_MW_SCHLANKHEIT_VOLL) && Kellerwand_Oberwand(*w)) {
-        // Where the report says it (Masonry_Slenderness_Said), else at its most utilised point, else
-        // at the foot.
-        const MasonryPrintedPoint* said = Masonry_Slenderness_Said(w, printed, SlendernessPart::FullThickness);
-        const int p = said != nullptr                            ? said->index
-                      : r.mw_knicken[KW_KNICK_VOLL].punkt[0] >= 0 ? r.mw_knicken[KW_KNICK_VOLL].punkt[0]
-                                                                  : r.n_punkte - 1;
-        const double h_ef = w->Knicklaenge * r.herleitung.knick_faktor_voll;
-        Write_Failure_Reason(f, Masonry_Slenderness_Check, r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
-                             " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit_voll, SlendernessPart::FullThickness, h_ef) +
-                                 ")");
-      }
-      for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w))
-        Write_Failure_Reason(f, x.name, Get_Printed_Kept_Depth(c, x.z));
+      for (const MasonryReason& x : v.reasons) Write_Failure_Reason(f, x.check, x.z, x.note);
       return;
-    }
     case StabilityCase::Failure:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
-      if (Masonry_Summary_Names_Failure(m)) {
-        // The check named first, then every other that failed, each once (a stepped wall's
-        // buckling check once for each part): a reader who mends one learns of the others. Each
-        // where it fails most, as its block shows it.
-        const std::string first = Masonry_Check_Name_At(w, m.nachweis, m.stelle_max);
-        const std::vector<MasonryFailedCheck> failed = Masonry_Failed_Checks(w);
-        double z = m.z_max;
-        for (const MasonryFailedCheck& x : failed)
-          if (x.name == first) z = x.z;
-        Write_Failure_Reason(f, first, Get_Printed_Kept_Depth(c, z));
-        for (const MasonryFailedCheck& x : failed)
-          if (x.name != first) Write_Failure_Reason(f, x.name, Get_Printed_Kept_Depth(c, x.z));
-      } else if (m.flags & KW_MW_FEHLER_ROUTINE)
+      if (!v.reasons.empty())
+        for (const MasonryReason& x : v.reasons) Write_Failure_Reason(f, x.check, x.z, x.note);
+      else if (m.flags & KW_MW_FEHLER_ROUTINE)
         Write_Closing_Line(f, " Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste)");
       else
         Write_Closing_Line(f, " Grund: mindestens ein Nachweis ist nicht erfüllt (s. Nachweise oben)"_zev);
@@ -345,18 +259,16 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
   }
 }
 
-// The serviceability check (planned eccentricities), whenever it was checked: failed, its reason;
-// else its largest utilisation, whatever the stability's verdict.
-void Write_Serviceability(FILE* f, const WallResultsContext& c) {
+// The serviceability check (planned eccentricities), whenever it was checked: failed, its reason
+// where it fails most, as its block shows it; else its largest utilisation, whatever the
+// stability's verdict.
+void Write_Serviceability(FILE* f, const WallResultsContext& c, const MasonryVerdict& v) {
   const MwZusammenfassung& m = c.wall->Ergebnisse.mw;
   const char* check = Masonry_Eccentricity_Check;
-  if (!Masonry_Closing_Names_Serviceability(c.wall)) return;
+  if (!(m.flags & KW_MW_GZG)) return;
   if (m.flags & KW_MW_FEHLER_GZG) {
     Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
-    // Where it fails most, as its block shows it.
-    double z = m.z_gzg;
-    for (const MasonryFailedCheck& x : Masonry_Failed_Checks(c.wall, true)) z = x.z;
-    Write_Failure_Reason(f, check, Get_Printed_Kept_Depth(c, z));
+    Write_Failure_Reason(f, check, Get_Printed_Kept_Depth(c, v.z_serviceability));
   } else {
     Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, Get_Printed_Kept_Depth(c, m.z_gzg));
   }
@@ -387,61 +299,40 @@ void Write_Restraint_Hint(FILE* f, const Kellerwand* w) {
 // The closing: one verdict on the stability with its own largest utilisation or its reason, the
 // serviceability check apart. A failed serviceability check fails the closing: its verdict
 // stands first where the stability holds, which then gives its utilisation without a verdict.
-void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
+void Write_Summary(FILE* f, const WallResultsContext& c, const MasonryVerdict& v) {
   const Kellerwand* w = c.wall;
-  const MwZusammenfassung& m = w->Ergebnisse.mw;
   Begin_Free_Text(f);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
-  const StabilityVerdict v = Stability_Verdict(w, printed);
-  const Stability s = v.Is();
-  const bool serviceability_first = s == Stability::Proven && (m.flags & KW_MW_GZG) && (m.flags & KW_MW_FEHLER_GZG);
-  if (serviceability_first) Write_Serviceability(f, c);
-  Write_Stability(f, c, printed, v, !serviceability_first);
-  if (!serviceability_first) Write_Serviceability(f, c);
-  if (s == Stability::Proven) Write_Restraint_Hint(f, w);
+  if (v.serviceability_first) Write_Serviceability(f, c, v);
+  Write_Stability(f, c, v, !v.serviceability_first);
+  if (!v.serviceability_first) Write_Serviceability(f, c, v);
+  if (v.stability.Is() == Stability::Proven) Write_Restraint_Hint(f, w);
   Write_Annex_Fallback_Lines(f, w, Closing_Frame_Inner);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 1792);
   std::fputs("#END_OF_TEXT\n", f);
 }
 
-// The limit load where the closing names it as the stability's governing check (its largest
-// utilisation, or its failure) at a point the section did not print (its point's print switch,
-// or the section's, off): it stands before the closing, as the other checks' governing block.
-void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
-                                const bool shown[3]) {
-  const Kellerwand* w = c.wall;
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  const StabilityVerdict v = Stability_Verdict(w, printed);
-  bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
-  if (!r.punkt_z) return;
-  // The record the governing value came from: a failed limit load's where it fails most, as the
-  // closing names it; else as the summary keeps it.
-  int b = -1;
-  double z = v.m.z_max;
-  if (Masonry_Closing_Names_Failed_Checks(w, printed))
-    for (const MasonryFailedCheck& x : Masonry_Failed_Checks(w))
-      if (x.kind == MasonryCheckKind::LimitLoad) b = x.at.satz, z = x.z, failed = true;
-  if (b < 0 && std::strcmp(v.m.nachweis, MW_GRENZLASTNACHWEIS) == 0 && (v.why == StabilityCase::Proven || failed))
-    b = v.m.stelle_max.satz;
-  if (b < 0 || b >= 3 || shown[b]) return;
+// The limit load's governing block before the closing (MasonryVerdict: where the closing names it
+// at a record the section did not show).
+void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const MasonryVerdict& v) {
+  if (v.limit_load_governing < 0) return;
   std::string listed;
   const std::string heading =
       Write_Point_Heading(f,
-                          failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
-                                 : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                          Get_Printed_Kept_Depth(c, z));
-  Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
+                          v.limit_load_failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
+                                              : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
+                          Get_Printed_Kept_Depth(c, v.limit_load_z));
+  Write_Limit_Load_Text(f, c.wall->Ergebnisse.mw_grenzlast[v.limit_load_governing], c.wall, heading.c_str(), &listed,
                         " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
 }
 
 }  // namespace
 
 void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
-                                          const std::vector<MasonryPrintedPoint>& printed) {
+                                          const MasonryVerdict& v) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  bool shown[3] = {false, false, false};  // the records the section printed
   if (d.Druck_Nachweise && sw.Ausgabe_Mw_Grenzlast) {
     ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
     ZEV_setYPositionCM(f, 4, 0.0f);
@@ -461,46 +352,14 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
       ZEV_reserveSpaceCM(f, 3.0f);
       Write_Limit_Load_Values(f, c);
     }
-    const int n = r.n_punkte;
-    auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? Get_Printed_Depth(c, k) : 0.0; };
+    // The conditions of the method are the wall's: listed at the first point that refuses it.
     std::string listed;
-    const auto point = [&](int b, const char* heading, double z) {
-      Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, Write_Point_Heading(f, heading, z).c_str(), &listed);
-      shown[b] = true;
-    };
-    if (d.Druck_Wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE)
-      point(0, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
-    // The point of the middle (the buckling point) named by what it is, as the buckling check
-    // names it: the middle of the backfill with soil in use; without, the middle of the wall, or
-    // a cantilever's foot.
-    const char* middle = c.boden        ? " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev
-                         : w->Zweiseitig ? " ╬HGrenzlastnachweis in Wandmitte (z = %.2lf m)\n"_zev
-                                         : " ╬HGrenzlastnachweis am Wandfuß (z = %.2lf m)\n"_zev;
-    if (d.Druck_Wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n)
-      point(1, middle, depth(r.knickpunkt.index));
-    if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n)
-      point(2, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
-    // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
-    // not backfilled up to its head) is refused by its conditions all the same: they stand here.
-    if (!shown[1] && (r.mw_grenzlast[1].flags & MW_PUNKT_NICHT_ANWENDBAR) &&
-        !(r.knickpunkt.index >= 0 && r.knickpunkt.index < n)) {
-      Write_Limit_Load_Text(f, r.mw_grenzlast[1], w, Write_Point_Heading(f, " ╬HGrenzlastnachweis der Wand\n"_zev, 0.0).c_str(),
-                            &listed);
-      shown[1] = true;
-    }
+    for (const MasonryLimitLoadPoint& p : v.limit_load)
+      Write_Limit_Load_Text(f, r.mw_grenzlast[p.record], w, Write_Point_Heading(f, p.heading, p.z).c_str(), &listed);
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   if (!d.Druck_Fazit) return;
-  Write_Governing_Limit_Load(f, c, printed, shown);
-  Write_Summary(f, c, printed);
-}
-
-bool Masonry_Closing_Names_Failed_Checks(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
-  const StabilityVerdict v = Stability_Verdict(w, printed);
-  return v.why == StabilityCase::Slender || (v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m));
-}
-
-bool Masonry_Closing_Names_Serviceability(const Kellerwand* w) {
-  return (w->Ergebnisse.mw.flags & KW_MW_GZG) != 0;
+  Write_Governing_Limit_Load(f, c, v);
+  Write_Summary(f, c, v);
 }

@@ -112,9 +112,10 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
     Write_Design_Values(f, c);
   if (masonry) {
     Write_Masonry_Results_By_Depth(f, c, s);
-    const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);
-    Write_Masonry_Governing_Check(f, c, s, printed);
-    Write_Masonry_Limit_Load_And_Summary(f, c, s, printed);
+    const MasonryVerdict v = Decide_Masonry_Verdict(c, s);
+    Write_Masonry_Check_Points(f, c, v);
+    Write_Masonry_Governing_Check(f, c, v);
+    Write_Masonry_Limit_Load_And_Summary(f, c, s, v);
     return;
   }
   ReinforcementMaxima maxima;

@@ -440,6 +440,10 @@ inline constexpr int KW_MW_GRENZLAST_VERWEIGERT = 0x2000;
 // slenderness limit as well (λ = h_k/d; the upper wall's h_k/d_v is KW_MW_SCHLANKHEIT's).
 inline constexpr int KW_MW_SCHLANKHEIT_VOLL = 0x4000;
 
+// The masonry checks as the calculation hands them to the report: the governing check the summary
+// keeps (beside its name, `nachweis`), and each check the report shows and compares. `Keiner`: none.
+enum class MwNachweisArt : int { Keiner, Exzentrizitaet, Druck, Biegezug, Schub, Knicken, Schlankheit, Grenzlast };
+
 // Where a governing masonry check stands, as the check offered it: its result point (at a node
 // of the beam the side whose record holds it), its design situation and, for a check of the
 // special points, the record it wrote (buckling `mw_knicken`: KW_KNICK_..., limit load `mw_grenzlast`: 0 to 2;
@@ -454,7 +458,7 @@ struct MwStelle {
 // head (slenderness h_k/d, with a thinner upper wall its h_k/d_v; area A in cm², reduction
 // factor Φ); the slenderness h_k/d of the wall in full thickness (that of the foot); the
 // governing utilisation of the stability checks; the largest e_k (m); the depth of the governing
-// point (m); the name of the governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
+// point (m); the governing check, by its name and its kind. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
 // largest utilisation U_k (below 0 or 10 and more: failed without a ratio) and the depth of its
 // point. With KW_MW_GRENZLAST_VERWEIGERT the depth of the first limit-load point that refused the
 // method (−1: the wall has no point of the method). The point each governing value stands at
@@ -467,6 +471,7 @@ struct MwZusammenfassung {
   double max_e_k;
   double z_max;
   char nachweis[73];
+  MwNachweisArt nachweis_art;
   double U_gzg, z_gzg;
   double z_grenzlast;
   MwStelle stelle_max, stelle_gzg;

@@ -51,6 +51,8 @@ double Kellerwand_Ausnutzung(double u) { return u < 0.0 ? -1.0 : u; }
 
 bool Kellerwand_Ausnutzung_Ungueltig(double u) { return u < 0.0 || u >= 10.0; }
 
+bool Kellerwand_Ausnutzung_Versagt(double u) { return Kellerwand_Ausnutzung_Ungueltig(u) || u > 1.0; }
+
 int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
   const KellerwandErgebnisse& r = w.Ergebnisse;
   if (Kellerwand_Oberwand(w)) return 0;

@@ -106,3 +106,6 @@ KellerwandKnoten Kellerwand_Knoten(const KellerwandErgebnisse& r, int p);
 double Kellerwand_Ausnutzung(double u);
 // A stored utilisation that marks a failed check without a ratio to print: below 0 or 10 and more.
 bool Kellerwand_Ausnutzung_Ungueltig(double u);
+// The one rule of a failed check by its stored utilisation, for the records, the summary and the
+// report alike: without a ratio (Kellerwand_Ausnutzung_Ungueltig) or above 1.
+bool Kellerwand_Ausnutzung_Versagt(double u);

@@ -149,7 +149,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       sum.flags |= KW_MW_FEHLER;
     }
     // The arch model failing is a failure of this check whatever its U: the summary names it.
-    massgebend(Kellerwand_Grenzlast_Angebot(g), r.punkt_z[p], MwStelle{p, 0, b}, MW_GRENZLASTNACHWEIS);
+    massgebend(Kellerwand_Grenzlast_Angebot(g), r.punkt_z[p], MwStelle{p, 0, b}, MwNachweisArt::Grenzlast);
   }
   // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
   // not backfilled up to its head) is refused by its conditions all the same, in the record of the

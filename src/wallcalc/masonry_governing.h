@@ -10,10 +10,11 @@
 #include "text/cp850.h"
 #include "wall/kellerwand_results.h"
 #include "wallcalc/check_points.h"
+#include "wallcalc/limit_load_points.h"
 
 // The names the governing check and the closing give the masonry checks (the limit load's is
-// MW_GRENZLASTNACHWEIS, limit_load_points.h): the calculation keeps them in the summary, the
-// report compares them to know the check.
+// MW_GRENZLASTNACHWEIS, limit_load_points.h): the calculation keeps the governing one's name in
+// the summary beside its kind (`MwNachweisArt`), which the report compares to know the check.
 inline constexpr const char* MW_DRUCKNACHWEIS = "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp;
 inline constexpr const char* MW_BIEGEZUGNACHWEIS = "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp;
 inline constexpr const char* MW_SCHUBNACHWEIS = "Nachweis für Schubbeanspruchung"_cp;
@@ -21,13 +22,35 @@ inline constexpr const char* MW_KNICKNACHWEIS = "Knicksicherheitsnachweis";
 inline constexpr const char* MW_SCHLANKHEIT = "Schlankheit";
 inline constexpr const char* MW_EXZENTRIZITAETSNACHWEIS = "Nachweis der planmäßigen Exzentrizitäten"_cp;
 
+// Each check with its name.
+struct MwNachweisName {
+  MwNachweisArt art;
+  const char* name;
+};
+inline constexpr MwNachweisName MW_NACHWEIS_NAMEN[] = {
+    {MwNachweisArt::Exzentrizitaet, MW_EXZENTRIZITAETSNACHWEIS},
+    {MwNachweisArt::Druck, MW_DRUCKNACHWEIS},
+    {MwNachweisArt::Biegezug, MW_BIEGEZUGNACHWEIS},
+    {MwNachweisArt::Schub, MW_SCHUBNACHWEIS},
+    {MwNachweisArt::Knicken, MW_KNICKNACHWEIS},
+    {MwNachweisArt::Schlankheit, MW_SCHLANKHEIT},
+    {MwNachweisArt::Grenzlast, MW_GRENZLASTNACHWEIS},
+};
+// The name of check `art` ("" for none).
+constexpr const char* Kellerwand_Mw_Nachweis_Name(MwNachweisArt art) {
+  for (const MwNachweisName& n : MW_NACHWEIS_NAMEN)
+    if (n.art == art) return n.name;
+  return "";
+}
+
 struct MwMassgebend {
   MwZusammenfassung& s;
-  // A check of the stability, at depth z of its point `stelle`.
-  void operator()(double u, double z, const MwStelle& stelle, const char* name) {
+  // Check `art` of the stability, at depth z of its point `stelle`.
+  void operator()(double u, double z, const MwStelle& stelle, MwNachweisArt art) {
     if (!Nimmt(s.U_max, s.z_max, u, z)) return;
     s.stelle_max = stelle;
-    std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
+    s.nachweis_art = art;
+    std::snprintf(s.nachweis, sizeof s.nachweis, "%s", Kellerwand_Mw_Nachweis_Name(art));
   }
   // The serviceability check at point p (depth z).
   void Gebrauchstauglichkeit(double u, double z, int p) {

@@ -238,7 +238,7 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         if (e.status & MW_ERG_SCHLANKHEIT) {
           sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
           const int k = Kellerwand_Schlankheit_Punkt(*w);
-          massgebend(-1.0, r.punkt_z[k], MwStelle{k}, MW_SCHLANKHEIT);
+          massgebend(-1.0, r.punkt_z[k], MwStelle{k}, MwNachweisArt::Schlankheit);
         }
       }
       // The wall in full thickness (the foot's): below a thinner upper wall judged on its own,
@@ -311,7 +311,7 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
   const bool gewaehlt = lauf.Nachweisarten[0] || (lauf.Nachweisarten[1] && o->nw_grenzlast);
   if (gewaehlt && !Schlankheit_Erfasst(r)) sum.flags |= KW_MW_NICHT_NACHGEWIESEN;
   if (Kellerwand_Ausnutzung_Ungueltig(sum.U_max)) sum.flags |= KW_MW_FEHLER;
-  if ((sum.flags & KW_MW_GZG) && (Kellerwand_Ausnutzung_Ungueltig(sum.U_gzg) || sum.U_gzg > 1.0))
+  if ((sum.flags & KW_MW_GZG) && Kellerwand_Ausnutzung_Versagt(sum.U_gzg))
     sum.flags |= KW_MW_FEHLER_GZG;
   return 1;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool Ausserhalb(double U) { return U < 0.0 || U > 1.0; }
-
 MwDruckErgebnis Druck(const MauerwerkErgebnis& e) {
   MwDruckErgebnis d{};
   if (e.status & (MW_ERG_DRUCK | MW_ERG_KNICKEN)) d.flags |= MW_PUNKT_GEFUEHRT;
@@ -19,7 +17,7 @@ MwDruckErgebnis Druck(const MauerwerkErgebnis& e) {
   if (e.status & MW_ERG_ZUG) d.flags |= MW_PUNKT_ZUG;
   if (e.status & MW_ERG_ABBRUCH) d.flags |= MW_PUNKT_ABBRUCH;
   d.U = Kellerwand_Ausnutzung(e.u);
-  if (Mw_Punkt_Verweigert(d.flags) || Ausserhalb(d.U)) d.flags |= MW_PUNKT_FEHLER;
+  if (Mw_Punkt_Verweigert(d.flags) || Kellerwand_Ausnutzung_Versagt(d.U)) d.flags |= MW_PUNKT_FEHLER;
   d.e_d = e.e;
   d.N_Ed = e.n;
   d.M_Ed = e.m;
@@ -37,7 +35,7 @@ MwSchubErgebnis Schub(const MauerwerkErgebnis& e) {
   if (e.status & MW_ERG_SCHUB_PHI) sb.flags |= MW_PUNKT_PHI_NULL;
   if (e.status & MW_ERG_SCHUB_ZUG) sb.flags |= MW_PUNKT_ZUG;
   if (e.status & MW_ERG_ABBRUCH) sb.flags |= MW_PUNKT_ABBRUCH;
-  if (Mw_Punkt_Verweigert(sb.flags) || ((sb.flags & MW_PUNKT_GEFUEHRT) && Ausserhalb(sb.U_s)))
+  if (Mw_Punkt_Verweigert(sb.flags) || ((sb.flags & MW_PUNKT_GEFUEHRT) && Kellerwand_Ausnutzung_Versagt(sb.U_s)))
     sb.flags |= MW_PUNKT_FEHLER;
   return sb;
 }
@@ -106,7 +104,7 @@ bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U) {
 }
 
 double Kellerwand_Mw_Angebot(double U, int flags) {
-  return Mw_Punkt_Verweigert(flags) && !Ausserhalb(U) ? -1.0 : U;
+  return Mw_Punkt_Verweigert(flags) && !Kellerwand_Ausnutzung_Versagt(U) ? -1.0 : U;
 }
 
 void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, const MauerwerkErgebnis& e, double z,
@@ -119,12 +117,13 @@ void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, co
                          Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
   const MwSchubErgebnis& sb = rec.schub[s] = Schub(e);
   if (e.status & MW_ERG_DRUCK)
-    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, stelle, MW_DRUCKNACHWEIS);
+    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, stelle, MwNachweisArt::Druck);
   if (e.status & MW_ERG_BIEGEZUG)
-    massgebend(bz.U_z, z, stelle, MW_BIEGEZUGNACHWEIS);
+    massgebend(bz.U_z, z, stelle, MwNachweisArt::Biegezug);
   if (e.status & MW_ERG_SCHUB)
-    massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, stelle, MW_SCHUBNACHWEIS);
-  if ((d.flags & MW_PUNKT_FEHLER) || (sb.flags & MW_PUNKT_FEHLER) || Ausserhalb(bz.U_z) || Ausserhalb(sb.U_s))
+    massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, stelle, MwNachweisArt::Schub);
+  if ((d.flags & MW_PUNKT_FEHLER) || (sb.flags & MW_PUNKT_FEHLER) || Kellerwand_Ausnutzung_Versagt(bz.U_z) ||
+      Kellerwand_Ausnutzung_Versagt(sb.U_s))
     sum.flags |= KW_MW_FEHLER;
 }
 
@@ -139,7 +138,7 @@ MwDruckErgebnis Kellerwand_Mw_Knicken(const MauerwerkErgebnis& k, bool schlank) 
 }
 
 void Kellerwand_Mw_Knicken_Anbieten(const MwDruckErgebnis& x, double z, const MwStelle& stelle, MwMassgebend& massgebend) {
-  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, stelle, MW_KNICKNACHWEIS);
+  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, stelle, MwNachweisArt::Knicken);
   if (x.flags & MW_PUNKT_FEHLER) massgebend.s.flags |= KW_MW_FEHLER;
 }
 

@@ -201,6 +201,7 @@ class CheckSections : public ReportTest {
     r.mw.stelle_max = MwStelle{2};
     std::snprintf(r.mw.nachweis, sizeof r.mw.nachweis, "%s",
                   "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+    r.mw.nachweis_art = MwNachweisArt::Druck;
     r.mw.schlankheit = 9.17;
     r.mw_knicken[0].schlankheit[0] = 9.17;  // the buckling check's own, at its point
     return w;
@@ -217,8 +218,9 @@ class CheckSections : public ReportTest {
     return Written([&](FILE* f) {
       WallResultsContext c = Make_Wall_Results_Context(w);
       Write_Masonry_Results_By_Depth(f, c, s);
-      const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);
-      Write_Masonry_Limit_Load_And_Summary(f, c, s, printed);
+      const MasonryVerdict v = Decide_Masonry_Verdict(c, s);
+      Write_Masonry_Check_Points(f, c, v);
+      Write_Masonry_Limit_Load_And_Summary(f, c, s, v);
     });
   }
 };
@@ -422,8 +424,9 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   r.mw.flags = KW_MW_FEHLER;
   const std::string shown = All_Lines(Parse(Written([&](FILE* f) {
     WallResultsContext c = Make_Wall_Results_Context(w);
-    const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, Masonry_Switches());
-    Write_Masonry_Governing_Check(f, c, Masonry_Switches(), printed);
+    const MasonryVerdict v = Decide_Masonry_Verdict(c, Masonry_Switches());
+    Write_Masonry_Check_Points(f, c, v);
+    Write_Masonry_Governing_Check(f, c, v);
   })));
   const std::string block = Between(shown, "Maßgebender Nachweis bei z = "_zev, "\x01");  // to the end
   EXPECT_NE(block.find("(nicht erfüllt)"_zev), std::string::npos) << shown;
@@ -468,8 +471,9 @@ TEST_F(CheckSections, MasonryGoverningBlockShowsTheRecordTheSummaryKeeps) {
   r.mw.stelle_max = MwStelle{2};
   const std::string text = All_Lines(Parse(Written([&](FILE* f) {
     WallResultsContext c = Make_Wall_Results_Context(w);
-    const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, Masonry_Switches());
-    Write_Masonry_Governing_Check(f, c, Masonry_Switches(), printed);
+    const MasonryVerdict v = Decide_Masonry_Verdict(c, Masonry_Switches());
+    Write_Masonry_Check_Points(f, c, v);
+    Write_Masonry_Governing_Check(f, c, v);
   })));
   const std::string block = Between(text, "Maßgebender Nachweis bei z = 0.40 m"_zev, "\x01");
   EXPECT_NE(block.find("N╬\\Ed╬r = -60.00 kN/m"_zev), std::string::npos) << text;

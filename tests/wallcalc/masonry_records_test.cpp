@@ -220,7 +220,7 @@ TEST(MasonryRecords, AGoverningValueIsReplacedOnlyByALargerOne) {
   struct Offer {
     double U, z;
     int punkt;
-    const char* name;
+    MwNachweisArt art;
   };
   struct Case {
     const char* what;
@@ -228,27 +228,29 @@ TEST(MasonryRecords, AGoverningValueIsReplacedOnlyByALargerOne) {
     Offer kept;
   };
   const Case cases[] = {
-      {"two alike: the first stays", {{0.5, -0.5, 0, "A"}, {0.5, 2.0, 12, "B"}}, {0.5, -0.5, 0, "A"}},
-      {"three alike among others", {{0.2, -0.5, 0, "A"}, {0.7, 0.5, 4, "B"}, {0.7, 1.0, 6, "C"}, {0.7, 2.0, 12, "D"}},
-       {0.7, 0.5, 4, "B"}},
-      {"a larger one later replaces", {{0.5, -0.5, 0, "A"}, {0.6, 1.0, 6, "B"}}, {0.6, 1.0, 6, "B"}},
-      {"a smaller one later does not", {{0.6, -0.5, 0, "A"}, {0.5, 1.0, 6, "B"}}, {0.6, -0.5, 0, "A"}},
-      {"a failure without a ratio over the largest ratio", {{0.9, -0.5, 0, "A"}, {-1.0, 1.0, 6, "B"}},
-       {-1.0, 1.0, 6, "B"}},
-      {"a utilisation of 10 is a failure", {{0.9, -0.5, 0, "A"}, {10.0, 1.0, 6, "B"}}, {10.0, 1.0, 6, "B"}},
-      {"the first failure stays", {{-1.0, -0.5, 0, "A"}, {12.0, 1.0, 6, "B"}, {-1.0, 2.0, 12, "C"}},
-       {-1.0, -0.5, 0, "A"}},
+      {"two alike: the first stays", {{0.5, -0.5, 0, MwNachweisArt::Druck}, {0.5, 2.0, 12, MwNachweisArt::Biegezug}}, {0.5, -0.5, 0, MwNachweisArt::Druck}},
+      {"three alike among others", {{0.2, -0.5, 0, MwNachweisArt::Druck}, {0.7, 0.5, 4, MwNachweisArt::Biegezug}, {0.7, 1.0, 6, MwNachweisArt::Schub}, {0.7, 2.0, 12, MwNachweisArt::Knicken}},
+       {0.7, 0.5, 4, MwNachweisArt::Biegezug}},
+      {"a larger one later replaces", {{0.5, -0.5, 0, MwNachweisArt::Druck}, {0.6, 1.0, 6, MwNachweisArt::Biegezug}}, {0.6, 1.0, 6, MwNachweisArt::Biegezug}},
+      {"a smaller one later does not", {{0.6, -0.5, 0, MwNachweisArt::Druck}, {0.5, 1.0, 6, MwNachweisArt::Biegezug}}, {0.6, -0.5, 0, MwNachweisArt::Druck}},
+      {"a failure without a ratio over the largest ratio", {{0.9, -0.5, 0, MwNachweisArt::Druck}, {-1.0, 1.0, 6, MwNachweisArt::Biegezug}},
+       {-1.0, 1.0, 6, MwNachweisArt::Biegezug}},
+      {"a utilisation of 10 is a failure", {{0.9, -0.5, 0, MwNachweisArt::Druck}, {10.0, 1.0, 6, MwNachweisArt::Biegezug}}, {10.0, 1.0, 6, MwNachweisArt::Biegezug}},
+      {"the first failure stays", {{-1.0, -0.5, 0, MwNachweisArt::Druck}, {12.0, 1.0, 6, MwNachweisArt::Biegezug}, {-1.0, 2.0, 12, MwNachweisArt::Schub}},
+       {-1.0, -0.5, 0, MwNachweisArt::Druck}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MwZusammenfassung sum{};
     MwMassgebend massgebend{sum};
-    for (const Offer& o : c.offers) massgebend(o.U, o.z, MwStelle{o.punkt, 1}, o.name);
+    for (const Offer& o : c.offers) massgebend(o.U, o.z, MwStelle{o.punkt, 1}, o.art);
     EXPECT_DOUBLE_EQ(sum.U_max, c.kept.U);
     EXPECT_DOUBLE_EQ(sum.z_max, c.kept.z);
     EXPECT_EQ(sum.stelle_max.punkt, c.kept.punkt);
     EXPECT_EQ(sum.stelle_max.situation, 1);
-    EXPECT_STREQ(sum.nachweis, c.kept.name);
+    // The check reaches the report as its kind, its name the one of that kind.
+    EXPECT_EQ(sum.nachweis_art, c.kept.art);
+    EXPECT_STREQ(sum.nachweis, Kellerwand_Mw_Nachweis_Name(c.kept.art));
     // The serviceability check by the same rule.
     MwZusammenfassung gzg{};
     MwMassgebend eigen{gzg};

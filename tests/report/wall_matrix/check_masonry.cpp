@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "wall_matrix.h"
+#include "wallcalc/masonry_records.h"
 
 namespace wall_matrix {
 
@@ -217,10 +218,16 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
     }
     if (reasons.empty()) continue;
     // A failed check as printed: its name (with a stepped wall's part), depth, φ and eccentricity
-    // where printed (NaN where not), U (HUGE_VAL: no ratio).
+    // where printed (NaN where not), U (HUGE_VAL: no ratio), the thickness its block takes (cm: a
+    // part line's at a facing's step, else the upper wall's above the step, the wall's below).
     struct Versagen {
       std::string check, z;
-      double phi, e, u;
+      double phi, e, u, d;
+    };
+    const double d_wand = Wall_Thickness(b);
+    const auto dicke = [&](const std::string& z, double teil) {
+      if (teil > 0.0) return teil;
+      return b.d_oben > 0.0 && std::stod(z) < b.z_stufe - 0.004 ? b.d_oben : d_wand;
     };
     std::vector<Versagen> liste;
     // The head's depth, where the limit load below the ceiling stands (its heading names none).
@@ -234,7 +241,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
       if ((!stand && !knick && !eigen) || !std::regex_search(p.titel, m, tiefe)) continue;
       const std::string pz = m[1].str();
       std::string check = knick ? "Knicksicherheitsnachweis" : "";
-      double phi = NAN, e = NAN;
+      double phi = NAN, e = NAN, teil = 0.0;
       bool fest = knick;  // a buckling check's lines name no other check
       for (const std::string& l : p.lines) {
         if (l.empty()) continue;
@@ -249,6 +256,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
         if (!neu.empty() && !(eigen && !check.empty())) {
           check = neu;
           phi = e = NAN;
+          teil = 0.0;
           fest = fest || check.rfind("Knicksicherheitsnachweis", 0) == 0;
         }
         // A stepped wall's buckling check names its part.
@@ -257,6 +265,8 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
           if (Has(l, "Wand in voller Dicke d")) check = "Knicksicherheitsnachweis der Wand in voller Dicke";
         }
         double v = 0.0;
+        // (a part line at a facing's step, or a stepped wall's buckling part)
+        if (Number_After(l, "Oberwand dv = ", &v) || Number_After(l, "Wand in voller Dicke d = ", &v)) teil = v;
         if (Number_After(l, "Abminderungsfaktor φ = ", &v)) phi = v;
         if (Has(l, "ausmitte e") && Number_After(l, " = ", &v)) e = v;
         if (!Failed_Check(l) || Has(l, "nicht zugelassen") || check.empty() ||
@@ -264,7 +274,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
           continue;
         double u = HUGE_VAL;
         if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
-        liste.push_back({check, pz, phi, e, u});
+        liste.push_back({check, pz, phi, e, u, dicke(pz, teil)});
       }
     }
     // The limit load at its points (below the ceiling at the head's depth), and in a block of its
@@ -284,18 +294,24 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
         if (!Failed_Check(l)) continue;
         double u = HUGE_VAL;
         if (!Number_After(l, "Ausnutzung U = ", &u)) u = HUGE_VAL;
-        liste.push_back({"Grenzlastnachweis", pz, NAN, NAN, u});
+        liste.push_back({"Grenzlastnachweis", pz, NAN, NAN, u, d_wand});
         break;
       }
     }
     if (liste.empty()) continue;
     Geprueft(I_MASONRY_FIRST_FAILURE);
-    // Whether a fails more than c.
-    const auto mehr = [](const Versagen& a, const Versagen& c) {
-      if ((a.u == HUGE_VAL) != (c.u == HUGE_VAL)) return a.u == HUGE_VAL;
-      if (a.u != HUGE_VAL) return a.u > c.u;
-      if (!std::isnan(a.phi) && !std::isnan(c.phi) && a.phi != c.phi) return a.phi < c.phi;
-      return !std::isnan(a.e) && !std::isnan(c.e) && a.e > c.e;
+    // Whether a fails more than c, by the program's one order of the masonry checks
+    // (Kellerwand_Mw_Seite_Gilt_Vor) on the printed values: a failure without a ratio before every
+    // ratio, of those the smaller φ, else the larger e/d (the thickness at the block), then the
+    // larger e; else the larger utilisation (two ratios printed alike are alike: the forces that
+    // part them are not printed as the order reads them).
+    const auto seite = [](const Versagen& a) {
+      MwSeite s{a.u == HUGE_VAL ? -1.0 : a.u, {0.0, 0.0, 0.0}, a.phi};
+      if (a.u == HUGE_VAL && !std::isnan(a.e)) s.mass[0] = a.d > 0.0 ? a.e / (a.d / 100.0) : a.e, s.mass[1] = a.e;
+      return s;
+    };
+    const auto mehr = [&](const Versagen& a, const Versagen& c) {
+      return Kellerwand_Mw_Seite_Gilt_Vor(seite(a), seite(c));
     };
     // A block's check is the reason's (its heading may go on in parentheses: "(Plattenschub)").
     const auto ist = [](const std::string& check, const std::string& name) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "report/earth_depth_rows.h"
+#include "report/wall_results.h"
 #include "standards/norm_codes.h"
 #include "wall_matrix.h"
 
@@ -101,6 +102,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     const std::string text = Report(w);
     if (dump) Write_Report_Dump(dump, datei(i), wand.name, text, markup, w);
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
+    if (Kellerwand_Oberwand(*w)) {
+      bericht.d_oben = w->VerblenderDicke;
+      bericht.z_stufe = Get_Printed_Kept_Depth(Make_Wall_Results_Context(w), Kellerwand_Stufentiefe(*w));
+    }
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
     for (int k = 0; k < std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX); ++k)

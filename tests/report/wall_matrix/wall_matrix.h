@@ -220,6 +220,10 @@ struct Bericht {
   // The method of the coefficients each surcharge's items carry (`beiwert_verfahren` of its
   // first item), by the surcharge's number from 0; empty where unknown.
   std::vector<int> verfahren{};
+  // A masonry wall's thinner upper wall above a facing: its thickness d_v (cm; 0 none) and the
+  // printed depth of its step (the upper wall above, the wall in full thickness below).
+  double d_oben = 0.0;
+  double z_stufe = 0.0;
 };
 double Wall_Thickness(const Bericht& b);
 
