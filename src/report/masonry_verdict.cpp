@@ -159,9 +159,11 @@ std::vector<MasonryStabilityPoint> Stability_Points(const WallResultsContext& c,
 }
 
 // The buckling blocks: the buckling point, the largest moment (a wall of one thickness), the given
-// depth; with a thinner upper wall each part's most utilised point, the situations whose records
-// stand at one point in one block. A part's point that a block before shows in every one of its
-// situations is named in that block's heading instead.
+// depth; with a thinner upper wall each part's most utilised point, of a freestanding wall of one
+// thickness its most utilised point, the situations whose records stand at one point in one block.
+// A part's point that a block before shows in every one of its situations is named in that block's
+// heading instead; a freestanding wall's point that a block before shows in a situation is left
+// out there (that block shows it).
 std::vector<MasonryBucklingBlock> Buckling_Blocks(const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
@@ -182,41 +184,43 @@ std::vector<MasonryBucklingBlock> Buckling_Blocks(const WallResultsContext& c) {
   const int km = r.max_moment.index;
   if (!stepped && d.Druck_Wandmitte && km >= 0 && km < n && km != kp)
     buckling.push_back({KW_KNICK_MAX_MOMENT, km,
-                        " ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev,
-                        situations});
+                        " ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev, situations});
   const int kz = r.bei_z.index;
   if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
     buckling.push_back({KW_KNICK_BEI_Z, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev, situations});
-  if (!stepped) return buckling;
+  if (!stepped && !Kellerwand_Freistehend_Eine_Dicke(*w)) return buckling;
   const int specials = static_cast<int>(buckling.size());
   for (const int t : {KW_KNICK_OBERWAND, KW_KNICK_VOLL}) {
+    if (!stepped && t != KW_KNICK_VOLL) continue;
     const MwKnickErgebnis& k = r.mw_knicken[t];
-    const char* part = t == KW_KNICK_OBERWAND ? "der Oberwand" : "der Wand in voller Dicke";
+    const std::string part = !stepped                 ? ""
+                             : t == KW_KNICK_OBERWAND ? "der Oberwand "
+                                                      : "der Wand in voller Dicke ";
     // A block before that shows this part's record in all of its situations.
     int shown = -1;
     for (int b = 0; b < specials && shown < 0; ++b) {
       bool all = true;
-      for (int s : situations)
-        all = all && k.punkt[s] >= 0 && r.mw_knicken[buckling[b].record].punkt[s] == k.punkt[s];
+      for (int s : situations) all = all && k.punkt[s] >= 0 && r.mw_knicken[buckling[b].record].punkt[s] == k.punkt[s];
       if (all) shown = b;
     }
     if (shown >= 0) {
       std::string& h = buckling[shown].heading;
-      h.insert(h.size() - 1, std::string(", größte Ausnutzung "_zev) + part);
+      if (stepped) h.insert(h.size() - 1, std::string(", größte Ausnutzung "_zev) + part.substr(0, part.size() - 1));
       continue;
     }
     for (int s : situations) {
       const int p = k.punkt[s];
       if (p < 0) continue;
+      // (a freestanding wall's point that a block before shows in this situation)
+      bool there = false;
+      for (int b = 0; b < specials && !stepped; ++b) there = there || r.mw_knicken[buckling[b].record].punkt[s] == p;
+      if (there) continue;
       bool added = false;
       for (MasonryBucklingBlock& b : buckling)
         if (b.record == t && b.index == p) b.situations.push_back(s), added = true;
       if (!added)
-        buckling.push_back({t,
-                            p,
-                            std::string(" ╬HKnicksicherheitsnachweis "_zev) + part +
-                                " bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                            {s}});
+        buckling.push_back(
+            {t, p, " ╬HKnicksicherheitsnachweis "_zev + part + "bei z = %.2lf m (größte Ausnutzung)\n"_zev, {s}});
     }
   }
   return buckling;

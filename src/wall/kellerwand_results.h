@@ -324,7 +324,9 @@ struct MwKnickErgebnis {
 // The buckling records of the wall (`mw_knicken`): at the buckling point (a freestanding wall of
 // one thickness at its foot, `Kellerwand_Knicknachweis_Punkt`), at the largest moment
 // (a wall of one thickness), at the given depth, and with a thinner upper wall at the most utilised
-// point of each part: the upper wall (d_v) and the wall in full thickness (d) below it.
+// point of each part: the upper wall (d_v) and the wall in full thickness (d) below it; a
+// freestanding wall of one thickness, in full thickness throughout, at its most utilised point in
+// the latter.
 inline constexpr int KW_KNICK_KNICKPUNKT = 0;
 inline constexpr int KW_KNICK_MAX_MOMENT = 1;
 inline constexpr int KW_KNICK_BEI_Z = 2;

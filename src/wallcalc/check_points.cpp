@@ -56,12 +56,15 @@ bool Kellerwand_Ausnutzung_Versagt(double u) { return Kellerwand_Ausnutzung_Ungu
 int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
   const KellerwandErgebnisse& r = w.Ergebnisse;
   if (Kellerwand_Oberwand(w)) return 0;
-  return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
+  const int k = Kellerwand_Knicknachweis_Punkt(w);
+  return k >= 0 && k < r.n_punkte ? k : 0;
 }
+
+bool Kellerwand_Freistehend_Eine_Dicke(const Kellerwand& w) { return !w.Zweiseitig && !Kellerwand_Oberwand(w); }
 
 int Kellerwand_Knicknachweis_Punkt(const Kellerwand& w) {
   const KellerwandErgebnisse& r = w.Ergebnisse;
-  if (r.knickpunkt.index >= 0 || w.Zweiseitig || Kellerwand_Oberwand(w) || r.n_punkte < 1) return r.knickpunkt.index;
+  if (r.knickpunkt.index >= 0 || !Kellerwand_Freistehend_Eine_Dicke(w) || r.n_punkte < 1) return r.knickpunkt.index;
   return Kellerwand_Knoten(r, r.n_punkte - 1).oben;
 }
 

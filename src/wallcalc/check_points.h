@@ -72,11 +72,16 @@ void Kellerwand_Mw_Saetze(const double kraefte[6][3], MwSchnittgroessen saetze[4
 // The same straight from the arrays of the run's beam block (the third check kind's triples of
 // point j).
 void Kellerwand_Mw_Saetze_Aus_Balken(const KellerwandLauf& lauf, int j, MwSchnittgroessen saetze[4]);
-// The point a masonry wall's slenderness limit is judged at: the buckling point (the middle of
-// the backfill height, the middle of the wall without soil, the foot of a cantilever), else the
-// head; with a thinner upper wall (`Kellerwand_Oberwand`) the head, where that most slender part
-// of the wall is judged (h_k/d_v).
+// The point a masonry wall's slenderness limit is judged at: the point of its buckling record at
+// the buckling point (Kellerwand_Knicknachweis_Punkt: the middle of the backfill height, the middle
+// of the wall without soil, the foot of a freestanding wall), else the head; with a thinner upper
+// wall (`Kellerwand_Oberwand`) the head, where that most slender part of the wall is judged
+// (h_k/d_v).
 int Kellerwand_Schlankheit_Punkt(const Kellerwand& wall);
+// A freestanding wall of one thickness: held at its foot only (a cantilever), without a thinner
+// upper wall. Checked for buckling at its foot (Kellerwand_Knicknachweis_Punkt) and, as each part
+// of a stepped wall, at every point, its most utilised one in the record KW_KNICK_VOLL.
+bool Kellerwand_Freistehend_Eine_Dicke(const Kellerwand& wall);
 // The point of the buckling record at the buckling point (KW_KNICK_KNICKPUNKT): the buckling
 // point (the middle of the backfill height, the middle of the wall without soil, the foot of a
 // cantilever backfilled to its head); a freestanding wall of one thickness (held at its foot only,

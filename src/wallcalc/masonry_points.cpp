@@ -153,8 +153,9 @@ void Knick_Spezial(Kellerwand* w, MwMassgebend& massgebend, int b, int punkt, in
   if (nimm) Knick_Setzen(ziel, s, p, x, lambda, knicklaenge);
 }
 
-// The buckling check `x` at point p of a stepped wall into its part's record where it is the most
-// utilised point of the part so far (of two alike the worse forces; of two alike in both the first).
+// The buckling check `x` at point p of a stepped wall into its part's record (a freestanding wall
+// of one thickness: the wall's, KW_KNICK_VOLL) where it is the most utilised point of the part so
+// far (of two alike the worse forces; of two alike in both the first).
 void Knick_Teil(Kellerwand* w, int p, int s, const MwDruckErgebnis& x, double lambda, double knicklaenge) {
   MwKnickErgebnis& ziel = w->Ergebnisse.mw_knicken[(x.flags & MW_PUNKT_OBERWAND) ? KW_KNICK_OBERWAND : KW_KNICK_VOLL];
   if (ziel.punkt[s] < 0 || Kellerwand_Mw_Seite_Gilt_Vor(Kellerwand_Mw_Seite(x), Kellerwand_Mw_Seite(ziel.situation[s])))
@@ -178,9 +179,16 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
   // one: there the point that governs its buckling need not carry the largest moment (near Φ = 0
   // a smaller moment with a smaller normal force can decide), and the upper wall's point is
   // another than the full-thickness wall's. A freestanding wall of one thickness is checked at
-  // its foot besides its largest moment (Kellerwand_Knicknachweis_Punkt): a head moment puts that
-  // at the head, where N is least and the cantilever's Φ_m does not belong.
+  // its foot besides its largest moment (Kellerwand_Knicknachweis_Punkt), and at every point: a
+  // head moment is constant down to the ground while N grows downwards and the earth pressure
+  // relieves the moment towards the foot, so that neither the largest moment (the head, where N
+  // is least) nor the foot (the relieved moment) need be its worst point; its most utilised point
+  // is kept as a stepped wall's part's (KW_KNICK_VOLL). Outside the middle fifth of its equivalent
+  // member (h_ef = 2h: the lower fifth of the wall), where EN 1996-1-1, 6.1.2.2 (Annex G) and
+  // DIN 1053-100, 9.9.2 take Φ_m, this is on the safe side, as the largest moment's check at the
+  // head is.
   const bool gestuft = Kellerwand_Oberwand(*w);
+  const bool jeder_punkt = gestuft || Kellerwand_Freistehend_Eine_Dicke(*w);
   const KellerwandKnoten kein{-1, -1};
   const int knick = Kellerwand_Knicknachweis_Punkt(*w);
   const int punkt[3] = {knick, r.max_moment.index, r.bei_z.index};
@@ -248,21 +256,22 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         if (Kellerwand_Oberwand(*w) && (e.status & MW_ERG_SCHLANKHEIT)) sum.flags |= KW_MW_SCHLANKHEIT_VOLL;
       }
       // Buckling at the special points (at a node on each of its sides, from the one above, the
-      // side that governs) and, for a stepped wall, at every point into its part's record.
+      // side that governs) and, for a stepped or a freestanding wall, at every point into its
+      // part's record.
       if (!knick_vorher) continue;
       bool an_spezial = false;
       for (const KellerwandKnoten& k : spezial) an_spezial = an_spezial || (k.oben >= 0 && k.oben <= p && p <= k.unten);
-      if (!an_spezial && !gestuft) continue;
+      if (!an_spezial && !jeder_punkt) continue;
       MwDruckErgebnis x{};
       double lambda = 0.0;
       if (!Knick_Rechnen(w, lauf, f, s, saetze, n_saetze, x, lambda)) return 0;
       for (int b = 0; b < 3; ++b)
         if (spezial[b].oben >= 0 && spezial[b].oben <= p && p <= spezial[b].unten)
           Knick_Spezial(w, massgebend, b, punkt[b], spezial[b].oben, p, s, x, lambda, in.knicklaenge);
-      if (gestuft) Knick_Teil(w, p, s, x, lambda, in.knicklaenge);
+      if (jeder_punkt) Knick_Teil(w, p, s, x, lambda, in.knicklaenge);
     }
   }
-  // Each part's most utilised point offers its check to the governing one.
+  // Each part's most utilised point (a freestanding wall's) offers its check to the governing one.
   for (const int t : {KW_KNICK_OBERWAND, KW_KNICK_VOLL})
     for (int si = 0; si < ns; ++si) {
       const MwKnickErgebnis& k = r.mw_knicken[t];

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -81,6 +82,45 @@ std::string Foot_Heading(double height, double t) {
   std::snprintf(z, sizeof z, "(z = %.2f m)", height - t);
   return std::string("Knicksicherheitsnachweis am Wandfu\xE1 ") + z;
 }
+
+// The depth a block's heading names ("bei z = 0.30 m", "(z = 1.00 m)").
+double Heading_Depth(const Block& b) {
+  const std::size_t k = b.heading.find("z = ");
+  return k == std::string::npos ? NAN : std::strtod(b.heading.c_str() + k + 4, nullptr);
+}
+
+// The closing's reason for a buckling check failed at depth z.
+std::string Buckling_Reason(double z) {
+  char reason[96];
+  std::snprintf(reason, sizeof reason, "Grund: Knicksicherheitsnachweis bei z = %.2f m nicht erf\x81llt", z);
+  return reason;
+}
+
+// A block's printed utilisation; a refusal without one counts as 10.
+double Printed_U(const Block& b) {
+  if (Contains(b.lines, "Nachweis kann nicht erbracht werden")) return 10.0;
+  const double U = Number_Behind(b.lines, "Ausnutzung U = ");
+  return std::isnan(U) ? 0.0 : U;
+}
+
+// The printed buckling block that fails most by its printed utilisation (of two alike the first).
+const Block* Most_Utilised(const std::vector<Block>& blocks) {
+  const Block* worst = nullptr;
+  for (const Block& b : blocks)
+    if (worst == nullptr || Printed_U(b) > Printed_U(*worst)) worst = &b;
+  return worst;
+}
+
+// Whether the closing names the buckling check at a block that fails most by its printed
+// utilisation (two printed alike may differ in their last digit: either may be the one).
+bool Names_A_Most_Utilised(const std::vector<std::string>& closing, const std::vector<Block>& blocks) {
+  const Block* worst = Most_Utilised(blocks);
+  if (worst == nullptr) return false;
+  for (const Block& b : blocks)
+    if (Printed_U(b) == Printed_U(*worst) && Contains(closing, Buckling_Reason(Heading_Depth(b)))) return true;
+  return false;
+}
+
 
 // The sample wall W3 (36.5 cm calcium-silicate masonry by free parameters, f_k = 5.0 N/mm², E = 4750
 // N/mm², γ_M = 1.5; sand, γ = 18 kN/m³) made a cantilever 2.50 m high, the ground 2.00 m below its
@@ -284,7 +324,7 @@ TEST_F(CalculatedFreestandingBuckling, RecommendedValuesTakeItInTheSectionsAndTh
 }
 
 // A freestanding wall of one thickness is checked for buckling at its foot besides its largest
-// moment. Its buckling length h_ef = h_k = 2h is that of the equivalent member held at both ends
+// moment (and at every point, below). Its buckling length h_ef = h_k = 2h is that of the equivalent member held at both ends
 // whose middle is the foot: there Φ_m belongs (EN 1996-1-1, 6.1.2.2 (2), M_md at the member's
 // middle; DIN 1053-100, 9.9.2) and N is largest. A moment of the ceiling on the head puts the
 // largest moment at the head, where N is least; the foot decides. By hand (the top's rules, f_d =
@@ -348,12 +388,16 @@ TEST_F(CalculatedFreestandingBuckling, HeadMomentIsCheckedAtTheFoot) {
     EXPECT_NEAR(at_foot.e_m, c.e_m, 0.00001);
     EXPECT_NEAR(at_foot.phi, c.phi, 0.0001);
     EXPECT_NEAR(at_foot.U, c.U_foot, 0.0001);
-    // The closing takes the worse: the foot's buckling fails the wall.
+    // The closing takes the worst: the foot's buckling fails the wall, and the wall is named where
+    // its buckling fails most (every point is checked: between the ground and the foot the head's
+    // moment, relieved less than at the foot, meets a larger N than at the head), a printed block
+    // at least as utilised as the foot's.
     const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
-    char reason[96];
-    std::snprintf(reason, sizeof reason, "Grund: Knicksicherheitsnachweis bei z = %.2f m nicht erf\x81llt", x.height - x.t);
+    const Block* worst = Most_Utilised(blocks);
+    ASSERT_NE(worst, nullptr);
+    EXPECT_GE(Printed_U(*worst), Printed_U(*f));
     EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
-    EXPECT_TRUE(Contains(closing, reason)) << Dump(closing);
+    EXPECT_TRUE(Names_A_Most_Utilised(closing, blocks)) << Dump(closing) << Dump(lines);
   }
 }
 
@@ -457,8 +501,8 @@ TEST_F(CalculatedFreestandingBuckling, HeldAndSteppedWallsKeepTheirPoints) {
 // d = 30 cm, h_k = 5.00 m, V = 350, M = 3; the same forces): the head e_m = 0.02352, u = (16.67 ·
 // 0.03244 − 0.063)/(0.73 − 1.17 · 0.02352/0.30) = 0.4777/0.6383 = 0.7485, Φ_m = 0.8432 · exp(−0.2801)
 // = 0.6372, N_Rd = 0.6372 · 0.30 · 3333 = 637.2, U = 0.7415; the foot e_m = 0.02284, u = 0.4777/0.6409
-// = 0.7454, Φ_m = 0.8478 · exp(−0.2778) = 0.6421, N_Rd = 642.1, U = 490.84/642.1 = 0.7644: the foot
-// governs the closing.
+// = 0.7454, Φ_m = 0.8478 · exp(−0.2778) = 0.6421, N_Rd = 642.1, U = 490.84/642.1 = 0.7644; the
+// closing takes the most utilised point, checked the same way.
 TEST_F(CalculatedFreestandingBuckling, RecommendedValuesCheckTheFootByAnnexG) {
   Kellerwand* w = Shaped(Sample_Recommended("W3"), false, 350.0);
   ASSERT_NE(w, nullptr);
@@ -486,9 +530,237 @@ TEST_F(CalculatedFreestandingBuckling, RecommendedValuesCheckTheFootByAnnexG) {
   };
   EXPECT_NEAR(annex_g(*head), 0.7415, 0.0002);
   EXPECT_NEAR(annex_g(*foot), 0.7644, 0.0002);
+  // Every point is checked by Annex G as well: the most utilised one, where it is neither the head
+  // nor the foot, in a block of its own, by hand; the closing names it.
+  const Block* worst = Most_Utilised(blocks);
+  ASSERT_NE(worst, nullptr);
+  const double U = annex_g(*worst);
+  EXPECT_GE(U, 0.7644 - 0.0005);
+  char largest[64];
+  std::snprintf(largest, sizeof largest, "maximale Ausnutzung U = %.3f", Printed_U(*worst));
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
-  EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 0.764")) << Dump(closing);
-  EXPECT_TRUE(Contains(closing, "s. Knicksicherheitsnachweis bei z = 0.50 m")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, largest)) << Dump(closing);
+  char at[64];
+  std::snprintf(at, sizeof at, "s. Knicksicherheitsnachweis bei z = %.2f m", Heading_Depth(*worst));
+  EXPECT_TRUE(Contains(closing, at)) << Dump(closing);
+}
+
+
+// The check by hand under the recommended values of EN 1996-1-1 (Annex G): e_m as at the top (λ_c =
+// 15, e_m ≥ 0.05·t), Φ_m = A_1 · exp(−u²/2), A_1 = 1 − 2e_m/t, u = (λ·√(f_k/E) − 0.063)/(0.73 −
+// 1.17·e_m/t), f_k/E = 5.0/4750; N_Rd = Φ_m · f_d · t, f_d = 5.0/1.5 = 3.333 N/mm².
+Hand Annex_G_By_Hand(double N, double M, double t, double h_ef) {
+  const double lambda = h_ef / t;
+  double e = std::fabs(M / N) + h_ef / 450.0;
+  if (lambda > 15.0005) e += 0.002 * 1.5 * h_ef * std::sqrt(e / t);
+  e = std::max(e, 0.05 * t);
+  const double u = (lambda * std::sqrt(5.0 / 4750.0) - 0.063) / (0.73 - 1.17 * e / t);
+  const double phi = (1.0 - 2.0 * e / t) * std::exp(-u * u / 2.0);
+  return {e, phi, std::fabs(N) / (0.1 * phi * (5.0 / 1.5) * t * 1.0e4)};
+}
+
+// A freestanding wall of one thickness is checked for buckling at every point, as each part of a
+// stepped wall is. A moment of the ceiling is constant from the head down to the ground, and the
+// earth pressure relieves it below while N grows downwards: the worst point lies between the ground
+// and the foot, where neither the largest moment (the head) nor the foot (the relieved moment) is.
+// Its block stands under "(größte Ausnutzung)" (or under the given depth's heading where that is the
+// point), the foot's and the largest moment's blocks beside it, and the closing names it. By hand
+// from its printed forces (the top's rules; DIN 1053-100 and the German annex f_d = 2.8333 N/mm²,
+// the recommended values by Annex G):
+// - DIN 1053-100, 3.00 m, the ground 2.00 m below the head, d = 30 cm, h_k = 6.00 m (λ = 20 > 10:
+//   creep), V = 240, M = 4 (head 0.981, foot 0.957): at z = 0.30 m N = 340.81, M = 5.37: e = 0.01576
+//   + 6.00/450 = 0.02909, creep 0.002 · 1.5 · 6.00 · √(0.02909/0.30) = 0.00561, e_m = 0.03470, Φ =
+//   1.14 · (1 − 2 · 0.03470/0.30) − 0.024 · 20 = 0.3963, N_Rd = 0.3963 · 2.8333 · 3000/10 = 336.87,
+//   U = 1.0117 > 1; the given depth at the ground (N = 338.58, M = 5.40): e_m = 0.03491, Φ = 0.3947,
+//   U = 1.0092 > 1: it refuses the wall, and so does the closing. With V = 236.5 the given depth at
+//   0.30 m is the worst point (N = 336.08, M = 5.37): U = 1.0023.
+// - DIN 1053-100, 3.50 m, the ground 2.50 m below the head, d = 30, h_k = 7.00 (λ = 23.33), M = 2:
+//   at z = 0.26 m (0.74 m above the foot) V = 210: N = 303.67, M = 2.68, e_m = 0.00883 + 0.01556 +
+//   creep 0.00599 = 0.03037, Φ = 1.14 · 0.79753 − 0.560 = 0.3492, U = 1.0231; V = 215 and 220: U =
+//   1.0409, 1.0588 (the head's 0.972, 0.989, 1.007).
+// - the German annex, 2.75 m, the ground 0.50 m above the foot, d = 24, h_k = 5.50 (λ = 22.92), V =
+//   140, M = 2 (foot 0.988, head 0.972): at z = 0.17 m N = 203.15, M = 2.69: e_m = 0.01324 + 0.01222 +
+//   creep 0.00538 = 0.03084 (> 0.05 · 0.24), Φ = 1.14 · 0.74300 − 0.550 = 0.2970, U = 1.0058.
+// - the recommended values, 3.00 m, the ground 2.00 m below the head, d = 30, V = 380, M = 4 (foot
+//   1.000): at z = 0.30 m N = 529.81, M = 5.37: e_m = 0.01014 + 0.01333 + creep 0.00503 = 0.02850, u
+//   = (20 · 0.03244 − 0.063)/(0.73 − 1.17 · 0.0950) = 0.5859/0.6189 = 0.9466, Φ_m = 0.8100 ·
+//   exp(−0.4480) = 0.5174, N_Rd = 0.5174 · 3.333 · 3000/10 = 517.41, U = 1.0240.
+// - DIN 1053-100 and the German annex alike (λ = 16.67 > 15), 2.50 m, the ground 1.00 m below the
+//   head, d = 30, h_k = 5.00, V = 335, M = 4 (head 0.998, foot 0.913), the given depth at 0.35 m its
+//   worst point: N = 462.15, M = 5.35: e_m = 0.01158 + 0.01111 + creep 0.00412 = 0.02681, Φ = 1.14 ·
+//   0.82127 − 0.400 = 0.5362, U = 1.0140.
+TEST_F(CalculatedFreestandingBuckling, EveryPointIsCheckedAndTheMostUtilisedGoverns) {
+  struct Case {
+    int standard;  // 0 DIN 1053-100, 1 the German annex, 2 the recommended values
+    Freestanding wall;
+    double given;  // the given check depth below the ground, NAN: none
+    double z, N, M, e_m, phi, U;  // the most utilised point: its printed depth and forces, by hand
+    double U_given;                // the given depth's by hand (NAN: none, or the point above)
+  };
+  const Case cases[] = {
+      {0, {3.00, 2.00, 30.0, 6.00, 240.0, 4.0}, 0.00, 0.30, 340.81, 5.37, 0.03470, 0.3963, 1.0117, 1.0092},
+      {0, {3.00, 2.00, 30.0, 6.00, 236.5, 4.0}, 0.30, 0.30, 336.08, 5.37, 0.03494, 0.3945, 1.0023, NAN},
+      {0, {3.50, 2.50, 30.0, 7.00, 210.0, 2.0}, NAN, 0.26, 303.67, 2.68, 0.03037, 0.3492, 1.0231, NAN},
+      {0, {3.50, 2.50, 30.0, 7.00, 215.0, 2.0}, NAN, 0.26, 310.42, 2.68, 0.03015, 0.3508, 1.0409, NAN},
+      {0, {3.50, 2.50, 30.0, 7.00, 220.0, 2.0}, NAN, 0.26, 317.17, 2.68, 0.02995, 0.3524, 1.0588, NAN},
+      {1, {2.75, 2.25, 24.0, 5.50, 140.0, 2.0}, NAN, 0.17, 203.15, 2.69, 0.03084, 0.2970, 1.0058, NAN},
+      {2, {3.00, 2.00, 30.0, 6.00, 380.0, 4.0}, NAN, 0.30, 529.81, 5.37, 0.02850, 0.5174, 1.0240, NAN},
+      {0, {2.50, 1.00, 30.0, 5.00, 335.0, 4.0}, 0.35, 0.35, 462.15, 5.35, 0.02681, 0.5362, 1.0140, NAN},
+      {1, {2.50, 1.00, 30.0, 5.00, 335.0, 4.0}, 0.35, 0.35, 462.15, 5.35, 0.02681, 0.5362, 1.0140, NAN},
+  };
+  for (const Case& c : cases) {
+    const Freestanding& x = c.wall;
+    SCOPED_TRACE(std::string(c.standard == 0 ? "DIN 1053-100" : c.standard == 1 ? "German annex" : "recommended") +
+                 ", h = " + std::to_string(x.height) + ", V = " + std::to_string(x.V));
+    Kellerwand* w = c.standard == 2 ? Shaped(Sample_Recommended("W3"), false, x.V) : Freestanding_Wall(c.standard == 0, x);
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = x.height;
+    w->Freihoehe = x.t;
+    w->Wanddicke = x.d;
+    w->Knicklaenge = x.h_k;
+    w->Lasten.Wandlast[0].M = x.M;
+    w->Druck.Druck_Bei_Z = std::isnan(c.given) ? 0 : 1;
+    if (!std::isnan(c.given)) w->Druck.Druck_Z = c.given;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    char at[64];
+    if (c.given == c.z)
+      std::snprintf(at, sizeof at, "Knicksicherheitsnachweis bei z = %.2f m", c.z);
+    else
+      std::snprintf(at, sizeof at, "Knicksicherheitsnachweis bei z = %.2f m (gr\x94\xE1te Ausnutzung)", c.z);
+    const Block* b = Block_With(blocks, at);
+    ASSERT_NE(b, nullptr) << at << Dump(lines);
+    EXPECT_EQ(Block_With(blocks, "(gr\x94\xE1te Ausnutzung)") != nullptr, c.given != c.z) << Dump(lines);
+    // The foot's and the largest moment's blocks beside it.
+    EXPECT_NE(Block_With(blocks, Foot_Heading(x.height, x.t)), nullptr) << Dump(lines);
+    EXPECT_NE(Block_With(blocks, "(maximales Biegemoment)"), nullptr) << Dump(lines);
+    EXPECT_NEAR(std::fabs(Number_Behind(b->lines, "N\xCE\\Ed\xCEr = ")), c.N, 0.006) << Dump(b->lines);
+    EXPECT_NEAR(Number_Behind(b->lines, "M\xCE\\Ed\xCEr = "), c.M, 0.006) << Dump(b->lines);
+    Hand h{};
+    if (c.standard == 2) {
+      h = Annex_G_By_Hand(c.N, c.M, 0.01 * x.d, x.h_k);
+      EXPECT_NEAR(Number_Behind(b->lines, "Gesamtausmitte e\xCE\\m\xCEr = "), h.e_m, 0.0006) << Dump(b->lines);
+      EXPECT_NEAR(Number_Behind(b->lines, "Abminderungsfaktor \xDA = "), h.phi, 0.0015) << Dump(b->lines);
+      EXPECT_NEAR(Number_Behind(b->lines, "Ausnutzung U = "), h.U, 0.0025) << Dump(b->lines);
+    } else {
+      Expect_Block_By_Hand(*b, 0.01 * x.d, x.h_k, c.standard == 0 ? 10.0 : 15.0, c.standard == 1, &h);
+    }
+    EXPECT_NEAR(h.e_m, c.e_m, 0.00001);
+    EXPECT_NEAR(h.phi, c.phi, 0.0001);
+    EXPECT_NEAR(h.U, c.U, 0.0001);
+    // The given depth above it refuses the wall on its own: the closing does too.
+    if (!std::isnan(c.U_given)) {
+      char given[64];
+      std::snprintf(given, sizeof given, "Knicksicherheitsnachweis bei z = %.2f m\n", c.given);
+      const Block* g = nullptr;
+      for (const Block& k : blocks)
+        if (k.heading.find(std::string(given, std::strlen(given) - 1)) != std::string::npos &&
+            k.heading.find("(") == std::string::npos)
+          g = &k;
+      ASSERT_NE(g, nullptr) << Dump(lines);
+      Hand at_given{};
+      Expect_Block_By_Hand(*g, 0.01 * x.d, x.h_k, c.standard == 0 ? 10.0 : 15.0, c.standard == 1, &at_given);
+      EXPECT_NEAR(at_given.U, c.U_given, 0.0001);
+    }
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
+    EXPECT_TRUE(Contains(closing, Buckling_Reason(c.z))) << Dump(closing);
+  }
+}
+
+// A series of freestanding walls of one thickness (DIN 1053-100 and the German annex; 2.50, 3.00 and
+// 3.50 m high, h_k = 2h, backfilled 0.50 or 1.00 m, d = 24 and 30 cm, a moment of the ceiling of 2, 4
+// and 6 kNm/m, V = 150, 250 and 350 kN/m), each with a given check depth between the ground and the
+// foot (the ground, then a fifth of the backfill further down from wall to wall): no check point
+// asked at any depth refuses a wall the closing passes, a closing that passes shows a utilisation at
+// least each printed buckling block's, one that refuses for buckling names a block that fails most,
+// whose numbers are the check by hand (the top's rules). Its twin with an upper wall 1.50 m long and
+// 1 mm thinner (a stepped wall, checked at every point) is not refused by more than the thinner
+// wall's own effect where the wall of one thickness passes (λ and e/d of 29.9 cm against 30: about
+// 1 %).
+TEST_F(CalculatedFreestandingBuckling, SeriesNoPointAskedRefusesAWallTheClosingPasses) {
+  int walls = 0, given_refuses = 0, stable = 0, named = 0;
+  for (const bool din : {true, false})
+    for (const double height : {2.50, 3.00, 3.50})
+      for (const double backfill : {0.50, 1.00})
+        for (const double d : {24.0, 30.0})
+          for (const double M : {2.0, 4.0, 6.0})
+            for (const double V : {150.0, 250.0, 350.0}) {
+              const Freestanding x{height, height - backfill, d, 2.0 * height, V, M};
+              const double given = backfill * (walls % 5) / 5.0;
+              ++walls;
+              SCOPED_TRACE(std::string(din ? "DIN 1053-100" : "German annex") + ", h = " + std::to_string(height) +
+                           ", backfill " + std::to_string(backfill) + ", d = " + std::to_string(d) + ", M = " +
+                           std::to_string(M) + ", V = " + std::to_string(V) + ", given z = " + std::to_string(given));
+              Kellerwand* w = Freestanding_Wall(din, x);
+              ASSERT_NE(w, nullptr);
+              w->Druck.Druck_Bei_Z = 1;
+              w->Druck.Druck_Z = given;
+              const std::vector<std::string> lines = Report(w);
+              const std::vector<Block> blocks = Buckling_Blocks(lines);
+              const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+              const bool not_stable = Contains(closing, "Standsicherheit   \xCE_nicht");
+              char heading[64];
+              std::snprintf(heading, sizeof heading, "Knicksicherheitsnachweis bei z = %.2f m", given);
+              const Block* g = Block_With(blocks, heading);
+              if (g != nullptr && Printed_U(*g) > 1.0) {
+                ++given_refuses;
+                EXPECT_TRUE(not_stable) << Dump(g->lines) << Dump(closing);
+              }
+              const Block* worst = Most_Utilised(blocks);
+              ASSERT_NE(worst, nullptr) << Dump(lines);
+              if (!not_stable) {
+                ++stable;
+                EXPECT_GE(Number_Behind(closing, "maximale Ausnutzung U = "), Printed_U(*worst)) << Dump(closing);
+              } else if (Printed_U(*worst) > 1.0) {
+                ++named;
+                EXPECT_TRUE(Names_A_Most_Utilised(closing, blocks)) << Dump(closing) << Dump(lines);
+              }
+              if (Printed_U(*worst) <= 1.2 && Printed_U(*worst) > 0.0)
+                Expect_Block_By_Hand(*worst, 0.01 * d, x.h_k, din ? 10.0 : 15.0, !din);
+              if (not_stable) continue;
+              // The stepped twin: its upper wall of d − 0.1 cm, 1.50 m from the head.
+              Kellerwand* twin = Freestanding_Wall(din, x);
+              ASSERT_NE(twin, nullptr);
+              twin->VerblenderHoehe = height - 1.50;
+              twin->VerblenderDicke = d - 0.1;
+              const std::vector<Block> twin_blocks = Buckling_Blocks(Report(twin));
+              const Block* twin_worst = Most_Utilised(twin_blocks);
+              ASSERT_NE(twin_worst, nullptr);
+              EXPECT_LE(Printed_U(*twin_worst), 1.012 * Printed_U(*worst) + 0.001)
+                  << Dump(twin_worst->lines) << Dump(worst->lines);
+            }
+  // The series reaches both sides: given depths that refuse a wall, walls declared stable, walls
+  // refused for their buckling.
+  EXPECT_GT(given_refuses, 0);
+  EXPECT_GT(stable, 0);
+  EXPECT_GT(named, 0);
+}
+
+// A freestanding wall beyond the slenderness limit is refused once, at its foot, where its buckling
+// is checked (the middle of its equivalent member), under the buckling check's name, whatever its
+// backfill and its head moment: λ = h_k/d = 6.00/0.115 = 52.17 > 25 (DIN 1053-100, 9.9.2, λ ≤ 25). A
+// wall of 3.00 m, 11.5 cm, V = 20 kN/m, backfilled 0.50 m (the foot at z = 0.50 m) or to its head
+// (z = 3.00 m), with and without a head moment of 2 kNm/m.
+TEST_F(CalculatedFreestandingBuckling, SlendernessIsRefusedOnceAtTheFoot) {
+  for (const double t : {2.50, 0.0})
+    for (const double M : {0.0, 2.0}) {
+      SCOPED_TRACE("t = " + std::to_string(t) + ", M = " + std::to_string(M));
+      Kellerwand* w = Freestanding_Wall(true, {3.00, t, 11.5, 6.00, 20.0, M});
+      ASSERT_NE(w, nullptr);
+      const std::vector<std::string> lines = Report(w);
+      const std::string words = "Schlankheit \xC5 = 52.17 > 25";
+      int said = 0;
+      for (const std::string& l : lines) said += l.find(words + " (nicht zugelassen)") != std::string::npos;
+      EXPECT_EQ(said, 1) << Dump(lines);
+      const std::vector<Block> blocks = Buckling_Blocks(lines);
+      const Block* foot = Block_With(blocks, Foot_Heading(3.00, t));
+      ASSERT_NE(foot, nullptr) << Dump(lines);
+      EXPECT_TRUE(Contains(foot->lines, words + " (nicht zugelassen)")) << Dump(foot->lines);
+      const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+      EXPECT_TRUE(Contains(closing, Buckling_Reason(3.00 - t) + " (" + words + ")")) << Dump(closing);
+      EXPECT_FALSE(Contains(lines, "Begrenzung der Schlankheit")) << Dump(lines);
+    }
 }
 
 }  // namespace
