@@ -83,7 +83,7 @@ void Calc_Mw_Kellerwand(MauerwerkNachweis& r, const MwKontext& k) {
   // 5. A lower limit of 0 asks for no minimum load: the arch needs no load from above.
   if (g.n_lim > 0.0) {
     g.t = g.n_inf / g.n_lim;
-    if (g.t < 0.999) e.status |= MW_BIT_UNTERE_GRENZE | MW_BIT_FEHLER;
+    if (!Mw_Grenzlast_Bogen_Haelt(g.n_inf, g.n_lim)) e.status |= MW_BIT_UNTERE_GRENZE | MW_BIT_FEHLER;
   } else {
     g.t = 0.0;
   }
@@ -91,7 +91,8 @@ void Calc_Mw_Kellerwand(MauerwerkNachweis& r, const MwKontext& k) {
   // utilisation covers both bounds.
   g.n_rd = k.en_basis ? 333.33 * d * k.fd * l_w : 330.0 * d * k.fd * l_w;
   g.u = g.n_rd > 0.0 ? Mw_Grenzlast_Ausnutzung(g.n_inf, g.n_sup, g.n_lim, g.n_rd) : 10.0;
-  if (!(g.n_rd > 0.0) || g.n_sup / g.n_rd > 1.001) e.status |= MW_BIT_FEHLER | MW_BIT_UEBERSCHRITTEN;
+  if (!(g.n_rd > 0.0) || Mw_Ausnutzung_Ueberschritten(g.n_sup / g.n_rd))
+    e.status |= MW_BIT_FEHLER | MW_BIT_UEBERSCHRITTEN;
 }
 
 namespace {
@@ -106,7 +107,11 @@ double Widerstand_Quotient(double n_ed_sup, double n_rd) { return n_rd > 0.001 ?
 }  // namespace
 
 double Mw_Grenzlast_Ausnutzung(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {
-  return std::max(Bogen_Quotient(n_ed_inf, n_lim), Widerstand_Quotient(n_ed_sup, n_rd));
+  return Mw_Auf_Eins(std::max(Bogen_Quotient(n_ed_inf, n_lim), Widerstand_Quotient(n_ed_sup, n_rd)));
+}
+
+bool Mw_Grenzlast_Bogen_Haelt(double n_ed_inf, double n_lim) {
+  return !Mw_Ausnutzung_Ueberschritten(Bogen_Quotient(n_ed_inf, n_lim));
 }
 
 bool Mw_Grenzlast_Widerstand_Massgebend(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {

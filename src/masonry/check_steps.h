@@ -36,7 +36,8 @@ inline bool Mw_Schlankheit_Ueber_Grenze(double lambda, int norm) {
 }
 
 // Utilisation of an action against a resistance: a resistance not above 0 gives 10 with bits
-// 0x3, above 1.001 bits 0x3, otherwise at most 1 (`auf_eins_ab` 0.999: from there on 1).
+// 0x3, above 1.001 bits 0x3, otherwise at most 1 (utilisation_rule.h; `auf_eins_ab` 0.999, bending
+// tension's: from there on 1).
 double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double auf_eins_ab = 1.0);
 
 // True (with bit 0x1000) when the record has no ultimate load case.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "masonry/check_steps.h"
+#include "masonry/utilisation_rule.h"
 #include "bemop/mw_bemop.h"
 
 double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double auf_eins_ab) {
@@ -14,11 +15,11 @@ double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double
     return 10.0;
   }
   const double u = wirkung / widerstand;
-  if (u > 1.001) {
+  if (Mw_Ausnutzung_Ueberschritten(u)) {
     *status |= MW_BIT_FEHLER | MW_BIT_UEBERSCHRITTEN;
     return u;
   }
-  return u > auf_eins_ab ? 1.0 : u;
+  return u > auf_eins_ab ? 1.0 : Mw_Auf_Eins(u);
 }
 
 bool Mw_Ohne_Lastfaelle(MauerwerkNachweis& r) {

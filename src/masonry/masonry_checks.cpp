@@ -6,6 +6,7 @@
 
 #include "masonry/check_engine.h"
 #include "masonry/masonry_record.h"
+#include "masonry/utilisation_rule.h"
 #include "bemop/mw_bemop.h"
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
@@ -233,7 +234,7 @@ bool Lauf::Druck(const MwSchnittgroessen& s) {
     res_.phi = phi;
     res_.n_rd = -nrd;
   }
-  if (res_.u > 1.0 && res_.u < 1.001) res_.u = 1.0;
+  res_.u = Mw_Auf_Eins(res_.u);
   return true;
 }
 
@@ -253,8 +254,7 @@ bool Lauf::Biegezug(const MwSchnittgroessen& s) {
   if (!lief) return false;
   // U_mx: the utilisation of the moment m_xEd that this check is given.
   const MwBiegezugWerte& b = r_.ergebnis.biegezug;
-  double u = b.u_mx;
-  if (u > 1.0 && u < 1.001) u = 1.0;
+  double u = Mw_Auf_Eins(b.u_mx);
   if (r_.ergebnis.status & MW_BIT_UEBERSCHRITTEN) res_.status |= MW_ERG_UEBERSCHRITTEN;
   u = Fehler_Uebernehmen(0, 0, u);
   if (u == -1.0 || (res_.u_biegezug != -1.0 && u > res_.u_biegezug)) {
@@ -297,7 +297,7 @@ bool Lauf::Schub(const MwSchnittgroessen& s) {
     res_.fvd_gamma = (aussen_ ? v.fvd_y : v.fvd_z) * mat.gamma_m;
     res_.ac = aussen_ ? v.ac_y : v.ac_z;
   }
-  if (res_.u_schub > 1.0 && res_.u_schub < 1.001) res_.u_schub = 1.0;
+  res_.u_schub = Mw_Auf_Eins(res_.u_schub);
   return true;
 }
 

@@ -19,13 +19,16 @@ bool Ohne_Normalkraft(double n, double m, uint32_t* status, double* u) {
   return true;
 }
 
-// Limited eccentricity and its utilisation 3e/s; bits 0x5 beyond the limit.
+// Limited eccentricity and its utilisation 3e/s; bits 0x5 beyond the limit. Within it (up to the
+// limit plus 0.0005 m, set to the limit) the utilisation is at most 1 exactly: 3·(s/3)/s is not
+// 1 in doubles for every s (11.5, 21.5, 23 cm ...), and a kept utilisation above 1 is a failure.
 double Begrenzen(double* ex, double s, uint32_t* status) {
-  if (*ex > s / 3.0 + 0.0005)
+  if (*ex > s / 3.0 + 0.0005) {
     *status |= MW_BIT_EXZENTRIZITAET | MW_BIT_FEHLER;
-  else
-    *ex = std::min(*ex, s / 3.0);
-  return 3.0 * *ex / s;
+    return 3.0 * *ex / s;
+  }
+  *ex = std::min(*ex, s / 3.0);
+  return std::min(3.0 * *ex / s, 1.0);
 }
 
 // Pass A: characteristic combination; out of the plane, and in the plane under DIN 1053-100.

@@ -92,11 +92,12 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
       Report_Printf(f, "   s. %s\n", listed->c_str());
     }
   } else {
-    // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values).
+    // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values, within the
+    // tolerance of the checks: the record's verdict).
     Report_Printf(
         f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
         Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
-    if (g.N_lim_d > g.N_Ed_inf) {
+    if (!Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d)) {
       std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {

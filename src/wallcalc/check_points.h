@@ -107,7 +107,8 @@ KellerwandKnoten Kellerwand_Knoten(const KellerwandErgebnisse& r, int p);
 
 // Utilisation as stored: a negative one (no usable value) becomes −1.0; one of 10 or more stays
 // as it is (the report prints it as "U > 10"; 10 itself also stands for a resistance of 0).
-// Both are failed checks, as is any value above 1.
+// Both are failed checks, as is any value above 1 (Kellerwand_Ausnutzung_Versagt): the masonry
+// checks keep a utilisation met within their tolerance as 1 (masonry/utilisation_rule.h).
 double Kellerwand_Ausnutzung(double u);
 // A stored utilisation that marks a failed check without a ratio to print: below 0 or 10 and more.
 bool Kellerwand_Ausnutzung_Ungueltig(double u);

@@ -93,7 +93,9 @@ int Kellerwand_Grenzlast_Punkt(const Kellerwand& w, int b) {
   return p >= 0 && p < r.n_punkte ? p : -1;
 }
 
-double Kellerwand_Grenzlast_Angebot(const MwGrenzlastErgebnis& g) { return g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U; }
+double Kellerwand_Grenzlast_Angebot(const MwGrenzlastErgebnis& g) {
+  return Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d) ? g.U : -1.0;
+}
 
 int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
   KellerwandErgebnisse& r = w->Ergebnisse;
@@ -140,11 +142,12 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
     g.N_Ed_sup = e.n_ed_sup;
     g.N_lim_d = b == 0 ? e.n_lim_tabelle : e.n_lim;
     g.N_Rd = e.n_rd_max;
-    // A missed lower limit (N_Ed,inf < N_lim,d: the arch model does not hold) is a result with
-    // both values, reported as such; without a soil weight N_lim,d = 0 and N_Rd alone decides.
-    // Both bounds, with the values the point shows (below the ceiling the table's limit).
+    // A missed lower limit (N_Ed,inf < N_lim,d beyond the tolerance: the arch model does not hold,
+    // Mw_Grenzlast_Bogen_Haelt) is a result with both values, reported as such; without a soil
+    // weight N_lim,d = 0 and N_Rd alone decides. Both bounds, with the values the point shows
+    // (below the ceiling the table's limit), the utilisation kept by the one rule (up to 1.001 met).
     g.U = Kellerwand_Ausnutzung(Mw_Grenzlast_Ausnutzung(g.N_Ed_inf, g.N_Ed_sup, g.N_lim_d, g.N_Rd));
-    if (g.N_Ed_inf < g.N_lim_d || g.U < 0.0 || g.U > 1.0) {
+    if (!Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d) || Kellerwand_Ausnutzung_Versagt(g.U)) {
       g.flags |= MW_PUNKT_FEHLER;
       sum.flags |= KW_MW_FEHLER;
     }

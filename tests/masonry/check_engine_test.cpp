@@ -492,6 +492,39 @@ TEST_F(Engine, PlannedEccentricitiesOfBothCombinations) {
   EXPECT_EQ(e().status & (MW_BIT_ZUG | MW_BIT_FEHLER), MW_BIT_ZUG | MW_BIT_FEHLER);
 }
 
+// The planned eccentricity up to d/3 + 0.5 mm is set to d/3 (DIN 1053-100, 9.2: e ≤ d/3 under the
+// characteristic combination; the checks' tolerance of 0.5 mm), and its utilisation U = 3·e/d is
+// then 1 exactly: 3·(d/3)/d of doubles is 1.0000000000000002 for d = 11.5, 21.5, 23, 41.5, 43, 44.5
+// and 46 cm, and a kept utilisation above 1 fails. Beyond the band the check fails with U above 1.
+// N = −100 kN/m, M = 100 · e (e = |M/N|), out of the plane.
+TEST_F(Engine, PlannedEccentricityWithinItsToleranceIsMetExactly) {
+  MwBemop& p = *r.parameter;
+  p.nw_exzentrizitaet = 1;
+  for (const double d : {11.5, 17.5, 21.5, 23.0, 24.0, 30.0, 36.5, 41.5, 43.0, 44.5, 46.0}) {
+    const double third = d / 100.0 / 3.0;
+    struct Case {
+      double e;
+      bool met;
+    };
+    for (const Case c : {Case{third, true}, Case{third + 0.0004, true}, Case{third + 0.0006, false}}) {
+      SCOPED_TRACE("d = " + std::to_string(d) + " cm, e = " + std::to_string(c.e));
+      r.dicke = d;
+      r.n_char = 1;
+      r.charakteristisch[0] = MwLastfall{MW_LF_OHNE, -100.0, 0, 0, 100.0 * c.e, 0};
+      ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+      const MwExzentrizitaetErgebnis& v = e().exzentrizitaet[0];
+      if (c.met) {
+        EXPECT_EQ(v.u_y, 1.0);
+        EXPECT_DOUBLE_EQ(v.e_y, third);
+        EXPECT_EQ(e().status & (MW_BIT_EXZENTRIZITAET | MW_BIT_FEHLER), 0u);
+      } else {
+        EXPECT_GT(v.u_y, 1.0);
+        EXPECT_EQ(e().status & (MW_BIT_EXZENTRIZITAET | MW_BIT_FEHLER), MW_BIT_EXZENTRIZITAET | MW_BIT_FEHLER);
+      }
+    }
+  }
+}
+
 TEST_F(Engine, EdgeStrainBoundsAndSkips) {
   // e_y = d/6 = 0.04 m: uncracked, no strain; a mid-height case is skipped; a tensile case marks
   // ε_Z = 1.0 in the side word only.

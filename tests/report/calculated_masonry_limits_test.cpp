@@ -1240,4 +1240,86 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
   }
 }
 
+// A check is met or failed by one rule in its block, its table and the closing: a utilisation up
+// to 1.001 is met within the tolerance every check allows and kept as 1 (above 1.001 failed).
+// - The limit load of W3 (DIN EN 1996-3/NA, NCI zu Anhang C: N_Rd = 0.33 · f_d · t = 0.33 · 2.8333 ·
+//   0.30 · 1000 = 280.50 kN/m) with V = 199.8 kN/m: N_Ed,sup = 280.67 kN/m, 280.67/280.50 = 1.0006
+//   ≤ 1.001: met, kept as 1 ("U = 1.000 ≤ 1 ... Nachweis erbracht"), and the closing takes it as
+//   the stability's largest utilisation, 1.000 ≤ 1.
+//   With V = 201 kN/m (N_Ed,sup = 1.35 · 201 + 10.94 = 282.29, 282.29/280.50 = 1.0064): failed in the
+//   block and named by the closing.
+TEST_F(CalculatedMasonryLimits, LimitLoadMetWithinTheToleranceIsMetEverywhere) {
+  struct Case {
+    double V;
+    bool met;
+  };
+  for (const Case c : {Case{199.8, true}, Case{201.0, false}}) {
+    SCOPED_TRACE(c.V);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    w->Lasten.Wandlast[0].V = c.V;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, Standard::GermanAnnex);
+    const double N_sup = Number_Behind(point, "N\xCE\\Ed,sup\xCEr = "), N_Rd = Number_Behind(point, "N\xCE\\Rd\xCEr = ");
+    EXPECT_NEAR(N_Rd, 0.33 * (0.85 * 5.0 / 1.5) * 0.30 * 1000.0, 0.006) << Dump(point);
+    EXPECT_NEAR(N_sup, 1.35 * c.V + 10.94, 0.011) << Dump(point);
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    if (c.met) {
+      EXPECT_LE(N_sup / N_Rd, 1.001);
+      EXPECT_GT(N_sup / N_Rd, 1.0);
+      EXPECT_TRUE(Contains(point, "Ausnutzung U = 1.000 \xF3 1 (N\xCE\\Ed,sup\xCEr / N\xCE\\Rd\xCEr)  \x88  Nachweis erbracht"))
+          << Dump(point);
+      // (the stability's largest utilisation: the limit load's, 1.000)
+      EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 1.000  \xF3  1  \x88  Standsicherheit gew\x84hrleistet"))
+          << Dump(closing);
+      EXPECT_TRUE(Contains(closing, "s. Grenzlastnachweis bei z = ")) << Dump(closing);
+      EXPECT_FALSE(Contains(lines, "Nachweis \xCEHnicht\xCEr erf\x81llt")) << Dump(lines);
+    } else {
+      EXPECT_GT(N_sup / N_Rd, 1.001);
+      EXPECT_TRUE(Contains(point, "!! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
+      EXPECT_TRUE(Contains(closing, "Grund: Grenzlastnachweis bei z = ")) << Dump(closing);
+    }
+  }
+}
+
+// The planned eccentricity within d/3 + 0.5 mm is set to d/3 and its utilisation U_k = e_k / (d/3)
+// is 1 exactly, not 3·(d/3)/d = 1.0000000000000002 of doubles (d = 11.5 cm): the table's row, the
+// block ("≤ d/3 ⇒ Nachweis erbracht", U_k = 1.000) and the closing ("Gebrauchstauglichkeit:
+// maximale Ausnutzung U = 1.000 ≤ 1") agree (DIN EN 1996-1-1/NA, NCI zu 7.2: e_k ≤ d/3). W3, 2.50
+// m, a facing 1.70 m high under an upper wall of 11.5 cm on 30 cm (its step 0.80 m below the head,
+// z = 0.30 m), restrained 50 % at the head and 100 % at the foot, V = 60 kN/m: at the step's upper
+// side e_k = 0.038 m = d_v/3 = 0.1150/3 = 0.03833 m.
+TEST_F(CalculatedMasonryLimits, PlannedEccentricityAtTheThirdIsMetEverywhere) {
+  Kellerwand* w = W3(Standard::GermanAnnex);
+  ASSERT_NE(w, nullptr);
+  w->VerblenderHoehe = 1.70;
+  w->VerblenderDicke = 11.5;
+  w->Lagerungsart = 1;
+  w->EinspanngradKopf = 50.0;
+  w->EinspanngradFuss = 100.0;
+  w->Lasten.Wandlast[0].V = 60.0;
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report(w);
+  // (the step's point is the wall's largest compression utilisation: its check point shows it)
+  const std::vector<std::string> block =
+      Section(lines, "Standsicherheitsnachweise bei z = 0.30 m (maximale Druckausnutzung)", "Knicksicherheitsnachweis");
+  ASSERT_FALSE(block.empty()) << Dump(lines);
+  // The table's row at the step's upper side (its first row at 0.30 m): U_k 1.000, e_k 3.83 cm.
+  bool row = false;
+  for (const std::vector<double>& r : Table_Rows(lines, "Nachweis der planm\x84\xE1igen Exzentrizit\x84ten"))
+    if (!row && r.size() >= 3 && std::fabs(r[0] - 0.30) < 0.001) {
+      row = true;
+      EXPECT_DOUBLE_EQ(r[1], 1.0);
+      EXPECT_NEAR(r[2], 11.5 / 3.0, 0.006);
+    }
+  EXPECT_TRUE(row) << Dump(lines);
+  EXPECT_TRUE(Contains(block, "Lastausmitte e\xCE\\k\xCEr = 0.038 m \xF3 d/3  \x88  Nachweis erbracht")) << Dump(block);
+  EXPECT_TRUE(Contains(block, "Ausnutzung U\xCE\\k\xCEr = e\xCE\\k\xCEr / (d/3) = 1.000")) << Dump(block);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  EXPECT_FALSE(Contains(closing, "Gebrauchstauglichkeit   \xCE_nicht")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "Gebrauchstauglichkeit: maximale Ausnutzung U = 1.000  \xF3  1")) << Dump(closing);
+  EXPECT_TRUE(Contains(closing, "s. Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.30 m")) << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten")) << Dump(closing);
+}
+
 }  // namespace

@@ -597,7 +597,9 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0};
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0, 0, 0.0, 0};  // N_lim,d > N_Ed,inf
+  // N_lim,d > N_Ed,inf beyond the checks' tolerance (30.00/29.95 = 1.0017 > 1.001): the arch model
+  // does not hold.
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.95, 80.0, 30.0, 160.0, 0, 0.0, 0};
   std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
   EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
@@ -608,6 +610,13 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   EXPECT_NE(middle.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << middle;
   EXPECT_NE(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos);
   EXPECT_EQ(middle.find("Nachweis erbracht"), std::string::npos);
+  // Within it (30.00/29.995 = 1.00017 ≤ 1.001, the tolerance every check allows) the arch model
+  // holds, as the record's verdict and the closing take it: the check goes on to N_Rd.
+  r.mw_grenzlast[1].N_Ed_inf = 29.995;
+  const std::string held = Between(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))),
+                                   "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
+  EXPECT_EQ(held.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << held;
+  EXPECT_NE(held.find("maximale Normalkraft N╬\\Ed,sup╬r = 80.00 kN/m"_zev), std::string::npos) << held;
   // Summary: U_max 0.955 with the governing check and its depth.
   EXPECT_NE(text.find("maximale Ausnutzung U = 0.955  <  1"), std::string::npos) << text;
   EXPECT_NE(text.find("s. Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = 1.10 m"_zev),
