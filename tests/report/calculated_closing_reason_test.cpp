@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,179 @@ TEST_F(CalculatedClosingReason, MasonryChecksAreNamedWhereTheyFailMost) {
         "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.83 m nicht erf\x81llt"})
     EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
   EXPECT_FALSE(Contains(closing, "bei z = -0.09 m")) << Dump(closing);
+}
+
+// The thickness (m) of each row of a table by depth of a wall with a thinner upper wall, its step at
+// the printed depth `step`: the upper wall's d_v down to the step's first row (the step's upper
+// side), d from the step's second row on.
+std::vector<double> Row_Thickness(const std::vector<std::vector<double>>& rows, double step, double d_v,
+                                  double d) {
+  std::vector<double> t;
+  bool below = false;
+  for (const std::vector<double>& row : rows) {
+    below = below || row[0] > step + 0.005;
+    t.push_back(below ? d : d_v);
+    below = below || std::fabs(row[0] - step) < 0.005;
+  }
+  return t;
+}
+
+// Refused checks, which have no ratio to print, and the failed planned eccentricities are named
+// where e/d is largest, e/d with the thickness at the point (the upper wall's d_v above a step and
+// at its upper side): the share of the section the load leaves, not the eccentricity alone. W3
+// (German annex) 2.75 m high, h_k = 2.75 m, the head 50 %, the foot 70 % restrained, an upper wall
+// 1.50 m long of d_v = 17.5 cm on d = 30 cm (the step at z = 1.00 m), V = 20 kN/m. From the
+// printed tables (e = |M/N|):
+// - plate shear, refused where e ≥ t/2 (t_c,lin = 1.5 · (t − 2e) ≤ 0, DIN EN 1996-1-1/NA, NCI zu
+//   6.2): at z = 0.94 m (upper wall) e = 4.16/25.07 = 0.166 m, e/d_v = 0.166/0.175 = 0.949, the
+//   largest; at z = 2.18 m e = 6.13/33.99 = 0.180 m, the largest e, but e/d = 0.180/0.30 = 0.600.
+//   Named at 0.94 m, shown at the point of the largest compression utilisation there.
+// - planned eccentricities (DIN EN 1996-1-1/NA, NCI zu 6.1.2.1: e_k ≤ d/3, U_k = e_k/(d/3) = 3 ·
+//   e_k/d): at the step's upper side (z = 1.00 m) e_k = 3.27/25.18 = 0.130 m, e_k/d_v = 0.742, U_k
+//   = 3 · 0.742 = 2.23 (printed 2.223, of the unrounded forces), the largest; at the foot (z = 2.25
+//   m) e_k = 5.62/33.79 = 0.166 m, the largest e_k, but e_k/d = 0.554, U_k = 1.663. Named at 1.00
+//   m, shown there in a block of its own with the upper wall's part line.
+TEST_F(CalculatedClosingReason, RefusalsAreNamedWhereTheirEccentricityOverTheThicknessIsLargest) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  w->Wandhoehe = 2.75;
+  w->Knicklaenge = 2.75;
+  w->Lagerungsart = 1;
+  w->EinspanngradKopf = 50.0;
+  w->EinspanngradFuss = 70.0;
+  w->VerblenderHoehe = 1.25;
+  w->VerblenderDicke = 17.5;
+  w->Lasten.Wandlast[0].V = 20.0;
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report_Lines(w);
+  // The row whose e/d is largest and the row whose e is largest, of the rows `failed` takes; e in
+  // cm at `e` of each row, checked by hand against |M/N| of its printed forces at `N` and `M`.
+  struct Largest {
+    double z_by_ratio, ratio, z_by_e, e;
+  };
+  const auto largest = [](const std::vector<std::vector<double>>& rows, const std::vector<double>& t,
+                          auto failed, std::size_t e, std::size_t N, std::size_t M) {
+    Largest x{NAN, 0.0, NAN, 0.0};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::vector<double>& row = rows[i];
+      if (!failed(row, t[i])) continue;
+      // (e printed to the millimetre, M to 0.005 kNm/m)
+      EXPECT_NEAR(row[e], 100.0 * std::fabs(row[M] / row[N]), 0.051 + 0.5 / std::fabs(row[N])) << row[0];
+      const double by_hand = std::fabs(row[M] / row[N]);
+      if (by_hand / t[i] > x.ratio) x.ratio = by_hand / t[i], x.z_by_ratio = row[0];
+      if (by_hand > x.e) x.e = by_hand, x.z_by_e = row[0];
+    }
+    return x;
+  };
+  // Plate shear: a refused row has no U (z, N, M, e, V, f_vk, V_Rd).
+  const std::vector<std::vector<double>> shear = Table_Rows(lines, "Nachweis f\x81r Schubbeanspruchung");
+  ASSERT_GT(shear.size(), 20u) << Dump(lines);
+  const Largest s = largest(
+      shear, Row_Thickness(shear, 1.00, 0.175, 0.30),
+      [](const std::vector<double>& row, double) { return row.size() == 7; }, 3, 1, 2);
+  EXPECT_DOUBLE_EQ(s.z_by_ratio, 0.94);
+  EXPECT_NEAR(s.ratio, 0.949, 0.002);
+  EXPECT_DOUBLE_EQ(s.z_by_e, 2.18);
+  EXPECT_NEAR(s.e, 0.180, 0.0005);
+  const std::vector<std::string> point =
+      Section(lines, "Standsicherheitsnachweise bei z = 0.94 m (maximale Druckausnutzung)",
+              "Standsicherheitsnachweise");
+  const std::vector<std::string> point_shear =
+      Section(point, "Nachweis f\x81r Schubbeanspruchung", "Nachweis der planm");
+  EXPECT_TRUE(Contains(point_shear, "Lastausmitte e\xCE\\d\xCEr = 0.166 m")) << Dump(point);
+  EXPECT_TRUE(Contains(point_shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(point);
+  // Planned eccentricities (z, U_k, e_k, N_Ek, M_Ek): failed beyond the row's t/3.
+  const std::vector<std::vector<double>> ecc =
+      Table_Rows(lines, "Nachweis der planm\x84\xE1igen Exzentrizit\x84ten");
+  ASSERT_GT(ecc.size(), 20u) << Dump(lines);
+  const std::vector<double> t = Row_Thickness(ecc, 1.00, 0.175, 0.30);
+  const Largest k = largest(
+      ecc, t, [](const std::vector<double>& row, double d) { return row[2] / 100.0 > d / 3.0; }, 2, 3, 4);
+  EXPECT_DOUBLE_EQ(k.z_by_ratio, 1.00);
+  EXPECT_NEAR(3.0 * k.ratio, 2.223, 0.005);
+  EXPECT_DOUBLE_EQ(k.z_by_e, 2.25);
+  EXPECT_NEAR(k.e, 0.166, 0.0005);
+  // The two rows' printed U_k: e_k/(t/3) of their printed forces (M_Ek to 0.005 kNm/m).
+  int checked = 0;
+  for (std::size_t i = 0; i < ecc.size(); ++i)
+    if ((ecc[i][0] == k.z_by_ratio && t[i] == 0.175) || ecc[i][0] == k.z_by_e) {
+      EXPECT_NEAR(ecc[i][1], std::fabs(ecc[i][4] / ecc[i][3]) / (t[i] / 3.0), 0.005) << ecc[i][0];
+      ++checked;
+    }
+  EXPECT_EQ(checked, 2);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  const std::vector<std::string> block =
+      Section(lines, "Ma\xE1gebender Nachweis bei z = 1.00 m (nicht erf\x81llt)", "Grenzlastnachweis");
+  EXPECT_TRUE(Contains(block, "Nachweis der planm\x84\xE1igen Exzentrizit\x84ten"))
+      << Dump(block) << Dump(closing);
+  EXPECT_TRUE(Contains(block, "  Oberwand d\xCE\\v\xCEr = 17.5 cm")) << Dump(block);
+  EXPECT_TRUE(Contains(block, "Lastausmitte e\xCE\\k\xCEr = 0.130 m")) << Dump(block);
+  EXPECT_TRUE(Contains(block, "/ (d/3) = 2.223")) << Dump(block);
+  for (const char* reason :
+       {"Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.94 m nicht erf\x81llt",
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 1.00 m nicht erf\x81llt"})
+    EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "bei z = 2.18 m")) << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "Exzentrizit\x84ten bei z = 2.25 m")) << Dump(closing);
+}
+
+// The failed checks are looked for in every design situation the report shows: W3 (German annex, d
+// = 0.30 m, held at head and foot) with a second head load "Anprall", V = 0, M = 10 kNm/m, an
+// accidental action. In the persistent situation every check holds (at the head N_Ed = 1.35 · 60 =
+// 81.00 kN/m, M_Ed = 0: e = 0.05 · d, Φ = 0.900, U = 0.106). In the accidental situation (EN 1990,
+// 6.4.3.3 (6.11b), DIN EN 1990/NA: γ = 1.0 on the permanent and the accidental action) the head
+// takes N_Ed = −60.00 kN/m, M_Ed = 10.00 kNm/m, e = 10.00/60.00 = 0.167 m > d/2 = 0.15 m:
+// - compression: Φ = 1 − 2 · 0.167/0.30 = −0.111 ≤ 0 (EN 1996-1-1, 6.1.2.2 (6.4)), refused;
+// - plate shear: no compressed depth, t_c,lin = 1.5 · (t − 2e) = 1.5 · (0.30 − 0.333) < 0 (DIN EN
+//   1996-1-1/NA, NCI zu 6.2): A_c ≤ 0, refused;
+// - buckling at the largest moment (the head): e_m = 0.167 + 2.50/450 = 0.172 m > d/2, so Φ_m =
+//   −0.024 · λ = −0.024 · 2.50/0.30 = −0.200 (DIN EN 1996-1-1/NA, NA.G), refused.
+// The closing names each of the three at z = −0.50 m, the accidental situation's blocks at the head
+// show them.
+TEST_F(CalculatedClosingReason, FailuresOfTheAccidentalSituationAreNamed) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  w->Lasten.WandlastAnzahl = 2;
+  Wandlast& anprall = w->Lasten.Wandlast[1];
+  anprall = Wandlast{};
+  std::snprintf(anprall.name, sizeof anprall.name, "%s", "Anprall");
+  anprall.art = 4;
+  anprall.M = 10.0;
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report_Lines(w);
+  ASSERT_TRUE(w->Ergebnisse.situation_maske & 0x01);
+  const std::string accidental = "ergew\x94hnliche Bemessungssituation";  // (the accidental one's heading)
+  const std::vector<std::string> head =
+      Section(lines, "Standsicherheitsnachweise am Wandkopf (z = -0.50 m)", "Nachweis der planm");
+  const std::vector<std::string> persistent = Section(head, "normale Bemessungssituation", accidental);
+  EXPECT_TRUE(Contains(persistent, "Ausnutzung U = 0.106 < 1")) << Dump(head);
+  EXPECT_FALSE(Contains(persistent, "Nachweis kann nicht erbracht werden")) << Dump(head);
+  const std::vector<std::string> at_head = Section(head, accidental, "\x01");
+  EXPECT_NEAR(10.0 / 60.0, 0.167, 0.0005);
+  EXPECT_NEAR(Number_Behind(at_head, "N\xCE\\Ed\xCEr = "), -60.00, 1e-9) << Dump(head);
+  EXPECT_NEAR(Number_Behind(at_head, "M\xCE\\Ed\xCEr = "), 10.00, 1e-9) << Dump(head);
+  EXPECT_NEAR(1.0 - 2.0 * (10.0 / 60.0) / 0.30, -0.111, 0.0005);
+  EXPECT_TRUE(Contains(at_head, "Abminderungsfaktor \xDA = -0.111 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(head);
+  const std::vector<std::string> shear = Section(at_head, "Nachweis f\x81r Schubbeanspruchung", "\x01");
+  EXPECT_TRUE(Contains(shear, "Lastausmitte e\xCE\\d\xCEr = 0.167 m")) << Dump(head);
+  EXPECT_TRUE(
+      Contains(shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden"))
+      << Dump(head);
+  const std::vector<std::string> buckling =
+      Section(Section(lines, "Knicksicherheitsnachweis bei z = -0.50 m (maximales Biegemoment)",
+                      "Knicksicherheitsnachweis"),
+              accidental, "\x01");
+  EXPECT_NEAR(-0.024 * 2.50 / 0.30, -0.200, 1e-9);
+  EXPECT_TRUE(Contains(buckling, "Abminderungsfaktor \xDA = -0.200 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(lines);
+  std::vector<std::string> reasons;
+  for (const std::string& l : Unfolded(Closing_Lines(lines)))
+    if (l.rfind("Grund: ", 0) == 0) reasons.push_back(l);
+  EXPECT_EQ(reasons, (std::vector<std::string>{
+                         "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = "
+                         "-0.50 m nicht erf\x81llt",
+                         "Grund: Nachweis f\x81r Schubbeanspruchung bei z = -0.50 m nicht erf\x81llt",
+                         "Grund: Knicksicherheitsnachweis bei z = -0.50 m nicht erf\x81llt"}))
+      << Dump(Closing_Lines(lines));
 }
 
 // A refused closing names no limit load that holds: W3 (EN 1996-1-1 with the German annex) under a

@@ -192,6 +192,45 @@ TEST_F(CalculatedFacingAxis, MomentJumpsAtTheStepByTheUpperWallsForceTimesTheOff
       });
 }
 
+// A check at the step shows the side that governs there and names that side's part. W3 2.75 m as a
+// cantilever, the upper wall 0.50 m long, so that the step lies at the ground (z = 0.00 m, the
+// sample's given depth). Above the ground the upper wall carries its centric ceiling load and its
+// own weight alone: N = 60 + 18 · 0.175 · 0.50 = 61.58 kN/m and no moment down to the step's upper
+// side (e_k = 0, U_k = 0); below the step the couple N · (d − d_v)/2 stands on the lower wall's
+// axis: M_Ek = −61.58 · 0.0625 = −3.85 kNm/m, e_k = (d − d_v)/2 = 0.0625 m, U_k = e_k/(d/3) =
+// 0.0625/0.10 = 0.625 (DIN EN 1996-1-1/NA, NCI zu 6.1.2.1: e_k ≤ d/3). The planned eccentricity at
+// the step is the full-thickness wall's, "Wand in voller Dicke d = 30.0 cm"; no check names an
+// upper wall of the wall's thickness.
+TEST_F(CalculatedFacingAxis, CheckAtTheStepNamesThePartOfTheSideItShows) {
+  Kellerwand* w = W3_Facing(2.75, 0.5, Lagerung::Kragwand);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  std::vector<std::vector<double>> at;
+  for (const std::vector<double>& row : Eccentricity_Rows(lines))
+    if (std::fabs(row[0]) < 0.005) at.push_back(row);
+  ASSERT_EQ(at.size(), 2u) << Dump(lines);
+  EXPECT_EQ(at[0][1], 0.0);
+  EXPECT_NEAR(at[1][1], 0.625, 1e-9);
+  const double N = 60.0 + 18.0 * 0.175 * 0.50, M = -N * (0.30 - 0.175) / 2.0;
+  const std::vector<std::string> point =
+      Section(lines, "Standsicherheitsnachweise bei z = 0.00 m", "Knicksicherheitsnachweis");
+  const std::vector<std::string> ecc =
+      Section(point, "Nachweis der planm\x84\xE1igen Exzentrizit\x84ten", "\x01");
+  ASSERT_FALSE(ecc.empty()) << Dump(lines);
+  EXPECT_EQ(ecc[0], "  Wand in voller Dicke d = 30.0 cm") << Dump(point);
+  EXPECT_NEAR(Number_Behind(ecc, "N\xCE\\Ek\xCEr = "), -N, 0.006) << Dump(point);
+  EXPECT_NEAR(Number_Behind(ecc, "M\xCE\\Ek\xCEr = "), M, 0.006) << Dump(point);
+  EXPECT_NEAR(Number_Behind(ecc, "/ (d/3) = "), 0.625, 1e-9) << Dump(point);
+  // Every part line there names one of the two sides with its own thickness.
+  for (const std::string& l : point)
+    if (l.find("Oberwand") != std::string::npos || l.find("Wand in voller Dicke") != std::string::npos) {
+      EXPECT_TRUE(l.ends_with("Oberwand d\xCE\\v\xCEr = 17.5 cm") ||
+                  l.ends_with("Wand in voller Dicke d = 30.0 cm"))
+          << l << Dump(point);
+    }
+  EXPECT_FALSE(Contains(lines, "Oberwand d\xCE\\v\xCEr = 30.0 cm")) << Dump(point);
+}
+
 // Every moment of the wall against the beam with the couple at the step, by hand (above). The
 // issue's wall, W3 2.75 m hinged at head and foot, upper wall 1.25 m, at z = 0.66 m (x = 1.15625 m,
 // its point there): the earth e_h = 15.78/2.25 · (x − 0.5) kN/m², F(L) = 17.75 · 0.75 = 13.314,

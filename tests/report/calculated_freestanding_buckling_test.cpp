@@ -10,7 +10,8 @@
 //   exceeds the limit slenderness λ_c (DIN 1053-100, 9.9.2: λ_c = 10; DIN EN 1996-1-1/NA, NA.G:
 //   λ_c = 15 for calcium-silicate units; φ∞ = 1.5 in both), under the annex at least 0.05 · d;
 //   Φ_m = 1.14 · (1 − 2 e_m/d) − 0.024 · λ ≤ 1 − 2 e_m/d;
-//   N_Rd = Φ_m · f_d · A, f_d = 0.85 · 5.0/1.5 = 2.8333 N/mm², U = |N_Ed| / N_Rd.
+//   N_Rd = Φ_m · f_d · A, f_d = 0.85 · 5.0/1.5 = 2.8333 N/mm² (the sample's free parameters), U =
+//   |N_Ed| / N_Rd.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,24 +36,26 @@ using namespace report_test;
 
 using Block = BucklingBlock;
 
-// The check by hand (see the top).
+// The check by hand (see the top); f_d in N/mm².
 struct Hand {
   double e_m, phi, U;
 };
-Hand By_Hand(double N, double M, double d, double h_ef, double lambda_c, bool annex) {
+constexpr double W3_f_d = 0.85 * 5.0 / 1.5;
+Hand By_Hand(double N, double M, double d, double h_ef, double lambda_c, bool annex, double f_d = W3_f_d) {
   const double lambda = h_ef / d;
   double e = std::fabs(M / N) + h_ef / 450.0;
   if (lambda > lambda_c + 0.0005) e += 0.002 * 1.5 * h_ef * std::sqrt(e / d);
   if (annex) e = std::max(e, 0.05 * d);
   const double phi_0 = 1.0 - 2.0 * e / d;
   const double phi = std::min(1.14 * phi_0 - 0.024 * lambda, phi_0);
-  return {e, phi, std::fabs(N) / (0.1 * phi * (0.85 * 5.0 / 1.5) * d * 1.0e4)};
+  return {e, phi, std::fabs(N) / (0.1 * phi * f_d * d * 1.0e4)};
 }
 
 // The printed values of a block against the check by hand with its printed forces.
-void Expect_Block_By_Hand(const Block& b, double d, double h_ef, double lambda_c, bool annex, Hand* out = nullptr) {
+void Expect_Block_By_Hand(const Block& b, double d, double h_ef, double lambda_c, bool annex,
+                          Hand* out = nullptr, double f_d = W3_f_d) {
   const double N = Number_Behind(b.lines, "N\xCE\\Ed\xCEr = "), M = Number_Behind(b.lines, "M\xCE\\Ed\xCEr = ");
-  const Hand x = By_Hand(N, M, d, h_ef, lambda_c, annex);
+  const Hand x = By_Hand(N, M, d, h_ef, lambda_c, annex, f_d);
   EXPECT_NEAR(Number_Behind(b.lines, "Schlankheit \xC5 = "), h_ef / d, 0.006) << Dump(b.lines);
   EXPECT_NEAR(Number_Behind(b.lines, "Gesamtausmitte e\xCE\\m\xCEr = "), x.e_m, 0.0006) << Dump(b.lines);
   EXPECT_NEAR(Number_Behind(b.lines, "Abminderungsfaktor \xDA = "), x.phi, 0.0015) << Dump(b.lines);
@@ -399,6 +402,51 @@ TEST_F(CalculatedFreestandingBuckling, HeadMomentIsCheckedAtTheFoot) {
     EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
     EXPECT_TRUE(Names_A_Most_Utilised(closing, blocks)) << Dump(closing) << Dump(lines);
   }
+}
+
+// A typed unit takes the creep of its material at the foot as well, not only free parameters (whose
+// φ∞ = 1.5 the options cannot change): W3's unit by its own strengths, calcium-silicate perforated
+// units SFK 20 in thin-bed mortar (the free parameters off), the German annex: f_k = K · f_b^α =
+// 1.15 · 25^0.585 = 7.559 N/mm² (EN 1996-1-1, 3.6.1.2 (3.1), K and α of DIN EN 1996-1-1/NA as the
+// material table prints them), f_d = 0.85 · 7.559/1.5 = 4.2837 N/mm²; φ∞ = 1.5 (EN 1996-1-1, Table
+// 3.8, calcium-silicate), λ_c = 12 (DIN EN 1996-1-1/NA). The cantilever 2.50 m, the ground 2.00 m
+// below its head, d = 30 cm, h_k = 5.00 m (λ = 16.67 > 12: creep), V = 555 kN/m with M = 3 kNm/m
+// of the ceiling, both permanent. At the foot (z = 0.50 m):
+//   N_Ed = 1.35 · (555 + 18 · 0.30 · 2.50) + 1.0 · E_v = 767.48 + ½ · 0.46 · 0.50 = 767.59 kN/m,
+//   M_Ed = 1.35 · 3 − 1.0 · E_h · h_e/3 = 4.05 − ½ · 3.51 · 0.50 · 0.50/3 = 3.90 kNm/m (the earth
+//   pressure against the head's moment);
+//   e = 3.90/767.59 + 5.00/450 = 0.00508 + 0.01111 = 0.01619 m, creep 0.002 · 1.5 · 5.00 ·
+//   √(0.01619/0.30) = 0.00348 m, e_m = 0.01968 m (DIN EN 1996-1-1/NA, NA.G; ≥ 0.05 · d = 0.015),
+//   Φ_m = 1.14 · (1 − 2 · 0.01968/0.30) − 0.024 · 16.67 = 0.5905, N_Rd = 0.5905 · 4.2837 · 300 =
+//   758.8 kN/m, U = 767.59/758.8 = 1.012 > 1: the wall fails at its foot. Without the creep share
+//   e_m = 0.0162, Φ_m = 0.617 and U = 0.968 would pass.
+TEST_F(CalculatedFreestandingBuckling, TypedUnitTakesItsCreepAtTheFoot) {
+  Kellerwand* w = Freestanding_Wall(false, {2.50, 2.00, 30.0, 5.00, 555.0, 3.0});
+  ASSERT_NE(w, nullptr);
+  w->Parameter.Mw->freie_parameter = 0;
+  const std::vector<std::string> lines = Report(w);
+  const double f_k = 1.15 * std::pow(25.0, 0.585), f_d = 0.85 * f_k / 1.5;
+  EXPECT_NEAR(f_k, 7.559, 0.0005);
+  EXPECT_TRUE(Contains(lines, " = 7.56 MN/m\xFD, K = 1.15, ")) << Dump(lines);
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  const Block* f = Block_With(blocks, Foot_Heading(2.50, 2.00));
+  ASSERT_NE(f, nullptr) << Dump(lines);
+  EXPECT_NEAR(std::fabs(Number_Behind(f->lines, "N\xCE\\Ed\xCEr = ")), 767.59, 0.006) << Dump(f->lines);
+  EXPECT_NEAR(std::fabs(Number_Behind(f->lines, "M\xCE\\Ed\xCEr = ")), 3.90, 0.006) << Dump(f->lines);
+  EXPECT_FALSE(Contains(f->lines, "ohne Kriechen")) << Dump(f->lines);
+  Hand x{};
+  Expect_Block_By_Hand(*f, 0.30, 5.00, 12.0, true, &x, f_d);
+  EXPECT_NEAR(x.e_m, 0.01968, 0.00001);
+  EXPECT_NEAR(x.phi, 0.5905, 0.0001);
+  EXPECT_NEAR(x.U, 1.012, 0.0005);
+  EXPECT_TRUE(Contains(f->lines, "Gesamtausmitte e\xCE\\m\xCEr = 0.020 m")) << Dump(f->lines);
+  EXPECT_TRUE(Contains(f->lines, "Abminderungsfaktor \xDA = 0.590")) << Dump(f->lines);
+  EXPECT_TRUE(Contains(f->lines, "Ausnutzung U = 1.012 > 1  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!"))
+      << Dump(f->lines);
+  // (the closing's utilisation and point are the worst check's, not asked here)
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
+  EXPECT_FALSE(Contains(closing, "Standsicherheit gew\x84hrleistet")) << Dump(closing);
 }
 
 // A series of freestanding walls of one thickness, 2.50 and 3.00 m high (h_k = 2h), backfilled

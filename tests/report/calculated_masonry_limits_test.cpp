@@ -922,6 +922,61 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
   }
 }
 
+// A failed limit load whose point the check points do not print is shown in a block of its own at
+// the depth where it fails, the depth the closing names, not at the depth of the governing check
+// the closing keeps. W3 (German annex, h = 2.50 m, d = 30 cm, backfill 2.00 m, every check chosen)
+// under V = 20 kN/m, the given depth 1.50 m; the middle's check points and the buckling blocks not
+// printed (the print switches "Wandmitte" and "Knicksicherheit" off: else the buckling block in the
+// middle of the backfill, refused, were the first printed failure at the limit load's own depth).
+// The method (DIN EN 1996-3/NA, NCI zu Anhang C; N_lim,d = 0.39 · 18 · 2.50 · 2.00²/(7.8 · 0.30) =
+// 30.00 kN/m as in LimitLoadMethodProvesNothingOutsideItsConditions; γ_G,inf = 1.0):
+//   in the middle of the backfill (z = 1.00 m, 1.50 m below the head) N_Ed,inf = 20 + 18 · 0.30 ·
+//   1.50 = 28.10 kN/m < N_lim,d: the arch model does not hold, failed without a ratio;
+//   at the given depth (z = 1.50 m, 2.00 m below the head) N_Ed,inf = 20 + 18 · 0.30 · 2.00 =
+//   30.80 kN/m ≥ N_lim,d: it holds.
+// The summary keeps the compression, refused elsewhere.
+TEST_F(CalculatedMasonryLimits, FailedLimitLoadIsShownWhereItFails) {
+  Kellerwand* w = W3(Standard::GermanAnnex);
+  ASSERT_NE(w, nullptr);
+  w->Lasten.Wandlast[0].V = 20.0;
+  All_Print_Options(w);
+  w->Druck.Druck_Wandmitte = 0;
+  w->Druck.Druck_Mw_Knicken = 0;
+  w->Druck.Druck_Z = 1.50;
+  const std::vector<std::string> lines = Report(w);
+  EXPECT_NEAR(0.39 * 18.0 * 2.50 * 2.00 * 2.00 / (7.8 * 0.30), 30.00, 1e-9);
+  EXPECT_FALSE(Contains(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he")) << Dump(lines);
+  const std::vector<std::string> given = Section(lines, "Grenzlastnachweis bei z = 1.50 m", "\xCEH");
+  EXPECT_TRUE(Contains(given, "N\xCE\\Ed,inf\xCEr = 30.80 kN/m  >  N\xCE\\lim,d\xCEr = 30.00 kN/m"))
+      << Dump(lines);
+  EXPECT_TRUE(Contains(given, "Nachweis erbracht")) << Dump(given);
+  const MwZusammenfassung& m = w->Ergebnisse.mw;
+  EXPECT_EQ(std::string(m.nachweis), "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
+  EXPECT_GT(std::fabs(m.z_max - w->Freihoehe - 1.00), 0.005) << m.z_max;
+  const std::string closing = Closing_Text(lines);
+  EXPECT_NE(closing.find("Grund: Grenzlastnachweis bei z = 1.00 m nicht erf\x81llt"), std::string::npos)
+      << closing;
+  EXPECT_FALSE(Declared_Safe(lines));
+  // The block of the failed limit load: its heading at 1.00 m, the method's title and its lines,
+  // the only place its N_Ed,inf is printed.
+  EXPECT_EQ(Count(lines, "N\xCE\\Ed,inf\xCEr = 28.10 kN/m"), 1) << Dump(lines);
+  const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("N\xCE\\Ed,inf\xCEr = 28.10 kN/m") != std::string::npos;
+  });
+  ASSERT_NE(at, lines.end()) << Dump(lines);
+  ASSERT_GE(at - lines.begin(), 2) << Dump(lines);
+  ASSERT_NE(at + 1, lines.end()) << Dump(lines);
+  const std::vector<std::string> block(at - 2, at + 2);
+  EXPECT_EQ(block[0], "\xCEHMa\xE1gebender Nachweis bei z = 1.00 m (nicht erf\x81llt)") << Dump(block);
+  EXPECT_NE(block[1].find("Grenzlastnachweis f\x81r Kellerw\x84nde (vereinfacht)"), std::string::npos)
+      << Dump(block);
+  EXPECT_NE(block[2].find("N\xCE\\Ed,inf\xCEr = 28.10 kN/m  <  N\xCE\\lim,d\xCEr = 30.00 kN/m"),
+            std::string::npos)
+      << Dump(block);
+  EXPECT_NE(block[3].find("Die G\x81ltigkeit des Bogenmodells ist nicht gew\x84hrleistet"), std::string::npos)
+      << Dump(block);
+}
+
 // A wall whose options choose only the check of the planned eccentricities (a serviceability
 // check, the rare situation: e_k = |M_Ek/N_Ek| ≤ d/3, DIN EN 1996-1-1/NA NCI to 6.1.2.1) is not
 // called stable: no check of its stability ran. W3 (d = 30 cm) at 1.00 m, N_Ek = -68.56 kN/m,

@@ -116,6 +116,21 @@ class CalculatedSteppedBuckling : public CalculatedReportTest {
   // exact strip for the full-thickness wall); each part's printed block carries the part's worst
   // utilisation by hand. Counts the wall as failing or stable by hand.
   void Expect_Parts_By_Hand(Kellerwand* w, int* stable, int* failed);
+  // The wall of the refused closing (RefusedClosingNamesEveryFailedCheck): W3 2.75 m, the head 50 %,
+  // the foot 60 % restrained, an upper wall 1.25 m of 17.5 cm, calcium-silicate units SFK 20 in
+  // thin-bed mortar, a variable surcharge of 5 kN/m².
+  Kellerwand* Refused_Wall() {
+    Kellerwand* w = W3(2.75, 1.50, 17.5, 50.0, 60.0);
+    if (w == nullptr) return nullptr;
+    MwBemop* o = w->Parameter.Mw;
+    o->freie_parameter = 0;
+    o->steinsorte = 1;     // Kalksandstein
+    o->moertelgruppe = 5;  // DM
+    o->sfk = 7;            // SFK 20
+    o->steinart = 2;
+    Set_Surcharge(w, 0, 3, 0.0, 0.0, -1.0, 5.0);
+    return w;
+  }
   Material W3_Material(const Kellerwand* w) {
     const MwBemop* o = w->Parameter.Mw;
     EXPECT_DOUBLE_EQ(o->fk, 5.0);
@@ -455,15 +470,8 @@ TEST_F(CalculatedSteppedBuckling, EachPartShowsWhereItFailsMost) {
 // whose block was headed "maximale Druckausnutzung"), the upper wall's and the full-thickness
 // wall's buckling, each by its part.
 TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
-  Kellerwand* w = W3(2.75, 1.50, 17.5, 50.0, 60.0);
+  Kellerwand* w = Refused_Wall();
   ASSERT_NE(w, nullptr);
-  MwBemop* o = w->Parameter.Mw;
-  o->freie_parameter = 0;
-  o->steinsorte = 1;      // Kalksandstein
-  o->moertelgruppe = 5;   // DM
-  o->sfk = 7;             // SFK 20
-  o->steinart = 2;
-  Set_Surcharge(w, 0, 3, 0.0, 0.0, -1.0, 5.0);
   const std::vector<std::string> lines = Report(w);
   const Material m{0.85 * 10.51 / 1.5, 1.5, 12.0};  // f_k = 10.51 N/mm² as printed (its table is tested apart)
   const std::vector<Block> blocks = Buckling_Blocks(lines);
@@ -521,6 +529,72 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   EXPECT_EQ(stability_reasons, 4) << Dump(closing);
   // Each shown where it is named: no block of its own is needed.
   EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+}
+
+// The same wall with its check point of the largest compression utilisation not printed (the print
+// switch "Wandmitte" off): the compression, the plate shear and the planned eccentricity, which fail
+// most at the step's upper side (z = 0.75 m), are shown where the closing names them, each in a
+// block of its own, and each names the upper wall's part as the check point did. By hand, with the
+// blocks' printed forces on d_v = 0.175 m:
+// - compression: e = 6.94/64.57 = 0.1075 m, Φ = 1 − 2 · 0.1075/0.175 = −0.228 ≤ 0 (EN 1996-1-1,
+//   6.1.2.2 (6.4)), refused;
+// - plate shear: e = 0.1075 m ≥ d_v/2 = 0.0875 m, t_c,lin = 1.5 · (t − 2e) ≤ 0 (DIN EN 1996-1-1/NA,
+//   NCI zu 6.2): A_c ≤ 0, refused;
+// - planned eccentricity: e_k = 5.44/64.39 = 0.0845 m > d_v/3 = 0.0583 m, U_k = 0.0845/0.0583 =
+//   1.449 (DIN EN 1996-1-1/NA, NCI zu 6.1.2.1).
+TEST_F(CalculatedSteppedBuckling, GoverningBlocksAtTheStepNameTheirPart) {
+  Kellerwand* w = Refused_Wall();
+  ASSERT_NE(w, nullptr);
+  w->Druck.Druck_Wandmitte = 0;
+  const std::vector<std::string> lines = Report(w);
+  EXPECT_FALSE(Contains(lines, "(maximale Druckausnutzung)")) << Dump(lines);
+  // The closing's blocks at 0.75 m, each up to the next heading.
+  std::vector<std::vector<std::string>> blocks;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.rfind("\xCEH", 0) == 0 || l.find("Grenzlastnachweis f\x81r Kellerw") != std::string::npos) {
+      in = l.find("Ma\xE1gebender Nachweis bei z = 0.75 m (nicht erf\x81llt)") != std::string::npos;
+      if (in) blocks.push_back({});
+      continue;
+    }
+    if (in) blocks.back().push_back(l);
+  }
+  ASSERT_EQ(blocks.size(), 3u) << Dump(lines);
+  const auto block = [&](const std::string& check) -> std::vector<std::string> {
+    for (const std::vector<std::string>& b : blocks)
+      if (!b.empty() && b[0].find(check) != std::string::npos) return b;
+    return {};
+  };
+  const std::vector<std::string> compression =
+      block("Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
+  const std::vector<std::string> shear = block("Nachweis f\x81r Schubbeanspruchung (Plattenschub)");
+  const std::vector<std::string> eccentricity = block("Nachweis der planm\x84\xE1igen Exzentrizit\x84ten");
+  for (const auto& [b, part] : {std::pair{&compression, "    Oberwand d\xCE\\v\xCEr = 17.5 cm"},
+                                std::pair{&shear, "    Oberwand d\xCE\\v\xCEr = 17.5 cm"},
+                                std::pair{&eccentricity, "  Oberwand d\xCE\\v\xCEr = 17.5 cm"}}) {
+    ASSERT_GE(b->size(), 2u) << Dump(lines);
+    EXPECT_EQ((*b)[1], part) << Dump(*b);
+  }
+  const double N = Number_Behind(compression, "N\xCE\\Ed\xCEr = "),
+               M = Number_Behind(compression, "M\xCE\\Ed\xCEr = ");
+  EXPECT_NEAR(1.0 - 2.0 * std::fabs(M / N) / 0.175, -0.228, 0.001) << Dump(compression);
+  EXPECT_TRUE(Contains(compression, "Abminderungsfaktor \xDA = -0.228 (\xCEH\xDA \xF3 0\xCEr)"))
+      << Dump(compression);
+  EXPECT_GE(std::fabs(Number_Behind(shear, "M\xCE\\Ed\xCEr = ") / Number_Behind(shear, "N\xCE\\Ed\xCEr = ")),
+            0.175 / 2.0)
+      << Dump(shear);
+  EXPECT_TRUE(Contains(shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)")) << Dump(shear);
+  const double e_k = std::fabs(Number_Behind(eccentricity, "M\xCE\\Ek\xCEr = ") /
+                               Number_Behind(eccentricity, "N\xCE\\Ek\xCEr = "));
+  EXPECT_NEAR(e_k / (0.175 / 3.0), 1.449, 0.002) << Dump(eccentricity);
+  EXPECT_NEAR(Number_Behind(eccentricity, "/ (d/3) = "), 1.449, 1e-9) << Dump(eccentricity);
+  const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+  for (const char* reason :
+       {"Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.75 m nicht "
+        "erf\x81llt",
+        "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.75 m nicht erf\x81llt",
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.75 m nicht erf\x81llt"})
+    EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
 }
 
 // The thickness the report takes at every point (for e/d, and the part a check at the step names):
