@@ -73,6 +73,9 @@
 #                   written 0, on no sheet): W1 with one declared layer at 3.00 m, W3 at
 #                   1.00 m, W1 with one layer record at -0.20 m; each computed, printed and
 #                   saved as its twin with the top depth 0 (the soil from the ground)
+#   compaction_depth W1 with a compaction pressure of 10 kN/m² and the soil block's depth z_2
+#                   -1.00 m (the wall's field, written 0, on no sheet): computed, printed and
+#                   saved as its twin with z_2 = 0 (E_h by hand), the file saved as read
 #   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
 #                   load of a category without action, a backfill of -0.0006 m, a unit weight
 #                   of -0.00105 kN/m³) and values too small for the message's decimals (a
@@ -1345,6 +1348,34 @@ CASES
     check "$tmp/under_ground.txt" "W3 top depth 1.00 m: Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
     reactions "$tmp/under_ground.txt" "W3 top depth 1.00 m" g 3.74 10.29 75.33 0.00
     top_case above_ground W1 -2.000000e-01 "$one_layer $one_record"
+    ;;
+  compaction_depth)
+    # The soil block's compaction depth z_2 is the wall's: the program writes 0, no sheet shows
+    # it, and each run sets it 0 (the compaction pressure from z_1 down to the foot). W1 with e_vh
+    # = 10 kN/m² and z_2 = -1.00 m (which held e_vh from the ground: e_h 10.00 at z = 0, E_h 38.57
+    # kN/m) is computed, printed and saved beside its twin with z_2 = 0: the report word for word
+    # the twin's, the saved file the file read (the report driver gives the record back as read).
+    # By hand (calculated_compaction_test.cpp): z_1 = 10 / (tan²(61.25°) · 18) = 0.17 m, E_h =
+    # 0.84 + 10.33 + 4.54 + 11.45 + 3.61 = 30.76 kN/m.
+    profile='/^ 1\.600000e\+00  0  5\.000000e-01 /'
+    for z2 in -1.000000e+00 0.000000e+00; do
+      name=z2_$z2
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/W1/W1_01.TXT" "$tmp/$name/"
+      awk -v z2="$z2" "$profile"' { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00 /, "  1.000000e+01  " z2 "  1.000000e+00 ") } { print }' \
+        "$src/examples/W1/W1_01.INP" >"$tmp/$name/W1_01.INP"
+      expect_in "$tmp/$name/W1_01.INP" "  1.000000e+01  $z2  1.000000e+00 "
+      cp "$tmp/$name/W1_01.INP" "$tmp/$name.before"
+      run "$name" W1 "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$name computed, printed and saved" "$name"
+      expect_not_in "$tmp/$name.log" "Datenfehler"
+      report_text "$name" W1
+      expect_in "$tmp/$name.txt" "bis zum Wandfuß"
+      check "$tmp/$name.txt" "$name: E_h" "ständig wirkender resultierender Erddruck" "Eh" 30.76 2
+      expect_in "$tmp/$name/W1_01.INP" "  1.000000e+01  $z2  1.000000e+00 "
+    done
+    cmp -s "$tmp/z2_0.000000e+00.txt" "$tmp/z2_-1.000000e+00.txt" ||
+      { fail "z_2 -1.00 m: the report is not its twin's"; diff "$tmp/z2_0.000000e+00.txt" "$tmp/z2_-1.000000e+00.txt" | head -20; }
     ;;
   old_materials)
     # Every entry of the wall's lists designs with the material it names. W1 (DIN 1045-1) with
