@@ -45,8 +45,11 @@
 #                   "Datenfehler !!!" and the field with its value in the report, no results,
 #                   the file untouched; fields no sheet enters in these values (the kinds of
 #                   own weight and earth pressure, a wall inclination, a bounded surcharge
-#                   ending before its start, a slope of negative length, a negative f_vk0),
-#                   damaged in a saved file: the run's save writes the file back byte for byte
+#                   ending before its start, a slope of negative length, a negative f_vk0, the
+#                   soil block's settings the wall keeps at the program's values: an overburden,
+#                   a cohesion factor, a factor on the minimum, a load value, a surcharge item's
+#                   coefficient method or distribution), damaged in a saved file: the run's
+#                   save writes the file back byte for byte
 #   old_materials   W1 and W2 with the old grades B25, B45, B15 and the link steels BSt 220/340,
 #                   BSt 420 and "wie Längsbew.": designed by the conversion of the old grades,
 #                   material lines and restraint minimum by hand, the saved file with the grade
@@ -1197,6 +1200,12 @@ cohesionhuge|W2|index($0, layer) == 1 { sub(/ 1\.100000e\+01  0\.000000e\+00 /, 
 nearedge|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " -2.000000 1.000000 10.000000" } { print }|Abstand a (1. Auflast) = -2.00 m: darf nicht negativ sein (Lastbeginn vor der Wand)|calc
 bardiameter|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 16\.000000 / && ++n == 2 { sub(/ 16\.000000 /, " 102.000000 ") } { print }|Längsbewehrung: außen vertikal = 102.00 mm: größer als 60 mm|calc
 strutangle|W2|/^0\.650000 0\.000000 8\.000000 / { sub(/^0\.650000 0\.000000 /, "0.650000 95.000000 ") } { print }|Nachweise nach EC 2: Schubbemessung: Druckstrebenwinkel = 95.00 °: nicht kleiner als 90°|calc
+overburden|W2|/^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/^ 0  0\.000000e\+00 /, " 0  -1.000000e+00 ") } { print }|Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)|calc
+cohesionfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  1  1\.000000e\+00  1\.000000e\+00  -1\.000000e\+00 /, "  1  1.000000e+00  2.000000e+00  -1.000000e+00 ") } { print }|Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)|calc
+minimumfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00  3\.000000e\+01 /, "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01 ") } { print }|Faktor des Mindesterddrucks = 2.00: muss 1 sein|calc
+loadvalue|W2|NF == 7 && $7 == "-1.000000e+00" { sub(/  -1\.000000e\+00 $/, "  1.000000e+01 ") } { print }|zweiter Lastwert der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)|calc
+itemmethod|W2|/^ 10  / { sub(/  0  0  1  /, "  4  0  1  ") } { print }|Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN 4085)|calc
+itemshape|W2|/^ 10  / { getline x; print; $0 = x; sub(/  0  0  1  /, "  0  2  1  ") } { print }|Verteilungsform (1. Auflast, Posten 2 im Bodenprofil) = 2: muss 0 sein (Verteilung nach DIN 4085)|calc
 kgh0|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  0.000000e+00  0.000000e+00  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.000: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 kgh015|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  1.500000e-01  5.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.150: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 k0h010|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  3.000000e-01  1.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erdruhedruckbeiwert K_0h (Schicht 1) = 0.100: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
