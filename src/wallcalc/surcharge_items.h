@@ -26,5 +26,6 @@ struct KellerwandAuflast {
 
 // Surcharge k of the wall (0 <= k < the load block's count). The profile's items 2k and 2k + 1
 // lend the settings that the load block does not hold (coefficient method, distribution shape,
-// horizontal force); the items refer to the wall's record and stay valid while it does.
+// horizontal force), which no sheet shows: the input check admits only a new item's values
+// there (wall_validation.h); the items refer to the wall's record and stay valid while it does.
 KellerwandAuflast Kellerwand_Auflast(const Kellerwand& wall, int k);

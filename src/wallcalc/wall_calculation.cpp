@@ -88,6 +88,13 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     p.zwischenschicht_ausdehnung = 0.0;
   }
   b.wasserstand = w.Grundwasser ? w.Wasserspiegel : p.fuss + 1.0;
+  // The compaction pressure acts from z_1 down to the wall foot (DIN 4085: the compaction earth
+  // pressure e_vh as a minimum below the depth where the passive pressure of the soil weight
+  // reaches it): the run adds its own rows to the foot (`Calc_Verdichtungserddruck`). The
+  // profile's depth z_2, down to which the merges would hold e_vh as a minimum besides, is the
+  // wall's, 0: none (no sheet shows it; a file's other value would raise the pressure from the
+  // ground, above z_1, or split its rows at z_2).
+  b.verdichtung_z2 = 0.0;
   if (!boden || b.schichten == nullptr || b.n_schichten < 1) return;
   if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
   if (w.Schichtanzahl == 1) {
@@ -609,6 +616,7 @@ KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
   s.knicken = w->Parameter.Mw != nullptr ? w->Parameter.Mw->nw_knicken : 0;
   if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
   s.wasserstand = p.wasserstand;
+  s.verdichtung_z2 = p.verdichtung_z2;
   s.parameter = w->ErddruckParam;
   s.ring_kote = w->RingbalkenKote;
   s.ring_feder = w->RingbalkenFeder;
@@ -625,6 +633,7 @@ void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) 
   if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)
     std::copy(s.boeschungen.begin(), s.boeschungen.end(), p.boeschungen);
   p.wasserstand = s.wasserstand;
+  p.verdichtung_z2 = s.verdichtung_z2;
   w->ErddruckParam = s.parameter;
   w->RingbalkenKote = s.ring_kote;
   w->RingbalkenFeder = s.ring_feder;

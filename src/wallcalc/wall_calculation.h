@@ -33,7 +33,8 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* error_list, bool interactive = false
 // What the calculation normalises in the record for its run and the report describes: the soil
 // layers in use and their records (the first layer cut to the backfill height, coefficients
 // limited), the masonry buckling switch, the slope record (the unit weight of the first layer),
-// the water level and the earth-pressure parameter block (wall head and foot levels). The
+// the water level, the compaction depth z_2 and the earth-pressure parameter block (wall head
+// and foot levels). The
 // surcharges are not among them: the calculation hands them to the earth pressure as items of
 // its own (surcharge_items.h) and leaves the profile's items as they are. The report driver
 // keeps these before the calculation and puts them back after the report, so that a save after
@@ -44,6 +45,7 @@ struct KellerwandEingabeStand {
   int knicken = 0;  // the masonry buckling switch (a wall without buckling length turns it off)
   std::vector<Boeschungsabschnitt> boeschungen;
   double wasserstand = 0.0;
+  double verdichtung_z2 = 0.0;
   ErddruckParameter parameter{};
   double ring_kote = 0.0, ring_feder = 0.0;  // the ring beam (the data check drops one it cannot hold)
 };

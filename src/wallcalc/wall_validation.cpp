@@ -52,6 +52,8 @@ bool Mit_Boeschung(const Kellerwand& w) {
   return w.Boeschung == 1 && w.Bodenprofil.n_boeschungen > 0 && w.Bodenprofil.boeschungen != nullptr;
 }
 
+bool Boeschung_Mit_Schichten(const Kellerwand& w) { return Mit_Boeschung(w) && Mit_Schichten(w); }
+
 const char* Nicht_Negativ(const Kellerwand&, double v, double*) {
   return v < 0.0 ? "darf nicht negativ sein"_cp : nullptr;
 }
@@ -161,6 +163,13 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
   return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
 }
 
+// The minimum earth pressure as the sheet's box "Mindesterddruck" stores it: -1 "automatisch"
+// (K_gh,min of DIN 4085 with φ = 40°), 0 "ohne". Another value from a file would be taken as
+// K_gh,min itself (0.30: a minimum of 0.30·σ_v) where the sheet shows "ohne".
+const char* Mindesterddruck_Regel(const Kellerwand&, double v, double*) {
+  return v != -1.0 && v != 0.0 ? "nicht in der Liste (-1 automatisch, 0 ohne)" : nullptr;
+}
+
 // The fields, each with its sheet, in the order of the main sheet, the load sheet, the soil
 // sheet, the design-parameter sheet and the print-control sheet.
 constexpr Feldregel REGELN[] = {
@@ -193,6 +202,8 @@ constexpr Feldregel REGELN[] = {
      [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; }, Mit_Schichten, Senkrecht},
     {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
+    {KW_BLATT_PARAMETER, "Mindesterddruck", "",
+     [](const Kellerwand& w) { return w.Bodenprofil.mindesterddruck; }, Mit_Schichten, Mindesterddruck_Regel},
     {KW_BLATT_PARAMETER, "Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
      Mit_Schichten, Anteil_Regel},
     {KW_BLATT_DRUCK, "Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.Druck_Z; }, Immer, Nicht_Negativ},
@@ -432,6 +443,140 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
       return 1;
     }
   }
+  return 0;
+}
+
+// Settings of the soil profile and of the earth-pressure parameter block that no sheet shows and
+// the wall does not set (it sets the DIN 4085 edition and the top depth on reading; the depth
+// range, the water level, the compaction depth z_2, the slope's unit weight and the surcharges'
+// extents, depths, kinds and loads before each run). The program writes one value for each, a
+// new wall's, which its files keep; the earth pressure would take any other as it stands, unseen
+// on the sheets and the page (DIN 4085): an overburden adds its weight to σ_v, a cohesion factor
+// scales c, a factor on the minimum the minimum earth pressure, a reference length or a load
+// value rescales the rows, a second slope segment changes the ground, and a surcharge item's
+// length, extra depths, inclination, horizontal force, coefficient method or distribution its
+// pressure. Such a value is refused by name, value and the value it must have; the record, and
+// the file saved again, keeps it as read. The second load value and the shape factors, read only
+// with a load value or the distribution of shape 4, are refused with them; the overburden's unit
+// weight and passive switch, the sub-layer count and the load-value formulas, read only behind a
+// refused setting, and the passive side's settings, which the wall never computes, are left as
+// read.
+struct Festwert {
+  KwBlatt blatt;
+  const char* feld;
+  const char* einheit;
+  double (*wert)(const Kellerwand& w);
+  bool (*gilt)(const Kellerwand& w);
+  double soll;       // the program's value
+  bool ganzzahl;     // an integer code of the block
+  const char* sinn;  // what the program's value means
+};
+
+constexpr Festwert FESTWERTE[] = {
+    {KW_BLATT_BODEN, "Überdeckung über der obersten Schicht"_cp, "m",
+     [](const Kellerwand& w) { return w.Bodenprofil.ueberdeckung_dicke; }, Mit_Schichten, 0.0, false,
+     "der Boden beginnt an der Geländeoberfläche"_cp},
+    {KW_BLATT_BODEN, "Kohäsionsfaktor der Erddruckseite"_cp, "",
+     [](const Kellerwand& w) { return w.Bodenprofil.kohaesion_aktiv; }, Mit_Schichten, 1.0, false,
+     "Kohäsion c der Schichten wie eingegeben"_cp},
+    {KW_BLATT_BODEN, "Ansatz der Gleitflächenwinkel"_cp, "",
+     [](const Kellerwand& w) { return double(w.Bodenprofil.gleitflaechen_modus); }, Mit_Schichten, 0.0, true,
+     "aus Wandneigung, Geländeneigung und Wandreibung"_cp},
+    {KW_BLATT_BODEN, "Anzahl der Böschungsabschnitte"_cp, "",
+     [](const Kellerwand& w) { return double(w.Bodenprofil.n_boeschungen); }, Boeschung_Mit_Schichten, 1.0,
+     true, "die Böschung des Hauptblatts"_cp},
+    {KW_BLATT_PARAMETER, "Faktor des Mindesterddrucks", "",
+     [](const Kellerwand& w) { return w.Bodenprofil.mindest_faktor; }, Mit_Schichten, 1.0, false,
+     "Mindesterddruck und Verdichtungserddruck wie berechnet"},
+    {KW_BLATT_PARAMETER, "Bezugslänge der Erddruckverteilung"_cp, "m",
+     [](const Kellerwand& w) { return w.ErddruckParam.bezugslaenge; }, Mit_Schichten, -1.0, false,
+     "Erddruck je m Wand"},
+    {KW_BLATT_PARAMETER, "Lastwert p der Erddruckverteilung", "",
+     [](const Kellerwand& w) { return w.ErddruckParam.lastwert; }, Mit_Schichten, -1.0, false,
+     "ohne Lastwert"},
+    {KW_BLATT_PARAMETER, "zweiter Lastwert der Erddruckverteilung", "",
+     [](const Kellerwand& w) { return w.ErddruckParam.lastwert2; }, Mit_Schichten, -1.0, false,
+     "ohne Lastwert"},
+};
+
+// The settings of each surcharge item of the profile, by which the earth pressure takes the
+// surcharge beside the load block's extents, depth and load.
+struct PostenFestwert {
+  const char* feld;
+  const char* einheit;
+  double (*wert)(const Bodenlast& l);
+  double soll;
+  bool ganzzahl;
+  const char* sinn;
+};
+
+constexpr PostenFestwert POSTEN_FESTWERTE[] = {
+    {"Lastlänge parallel zur Wand"_cp, "m", [](const Bodenlast& l) { return l.laenge; }, -1.0, false,
+     "unbegrenzt"},
+    {"Zusatztiefe am nahen Rand", "m", [](const Bodenlast& l) { return l.tiefe_nah; }, 0.0, false,
+     "Lastsohle in der Tiefe der Auflast"},
+    {"Zusatztiefe am fernen Rand", "m", [](const Bodenlast& l) { return l.tiefe_fern; }, 0.0, false,
+     "Lastsohle in der Tiefe der Auflast"},
+    {"Neigung der Lastfläche"_cp, "°"_cp, [](const Bodenlast& l) { return l.neigung; }, 0.0, false,
+     "waagerecht"},
+    {"Horizontalkraft", "kN/m", [](const Bodenlast& l) { return l.horizontalkraft; }, 0.0, false,
+     "keine Horizontallast"},
+    {"Beiwertverfahren", "", [](const Bodenlast& l) { return double(l.beiwert_verfahren); }, 0.0, true,
+     "Erddruckbeiwerte nach DIN 4085"},
+    {"Verteilungsform", "", [](const Bodenlast& l) { return double(l.verteilung); }, 0.0, true,
+     "Verteilung nach DIN 4085"},
+    {"Verteilung beibehalten", "", [](const Bodenlast& l) { return double(l.verteilung_behalten); }, 1.0,
+     true, "berechnete Verteilung"},
+    {"Formfaktor oben", "", [](const Bodenlast& l) { return l.form_faktor[0]; }, 0.0, false,
+     "keine vorgegebene Verteilung"},
+    {"Formfaktor unten", "", [](const Bodenlast& l) { return l.form_faktor[1]; }, 0.0, false,
+     "keine vorgegebene Verteilung"},
+};
+
+// " feld = wert einheit: muss soll sein (sinn)", an integer code as read, a number with its
+// decimals as Zeile prints a refused value.
+std::string Festwert_Zeile(const char* feld, double wert, const char* einheit, double soll, bool ganzzahl,
+                           const char* sinn) {
+  char grund[200];  // (the meanings hold no '%': Zeile formats the reason once more)
+  std::snprintf(grund, sizeof grund, "muss %g sein (%s)", soll, sinn);
+  if (!ganzzahl)
+    return Zeile(feld, wert, einheit, std::isfinite(wert) ? grund : KEINE_ZAHL, 0.0,
+                 [soll](double x) { return x != soll; });
+  char text[400];
+  std::snprintf(text, sizeof text, " %s = %d: %s", feld, static_cast<int>(wert), grund);
+  return text;
+}
+
+int Check_Festwerte(const Kellerwand& w, KwBlatt blatt, std::string* grund) {
+  for (const Festwert& f : FESTWERTE) {
+    if (f.blatt != blatt || !f.gilt(w)) continue;
+    const double v = f.wert(w);
+    if (v == f.soll) continue;
+    if (grund) *grund = Festwert_Zeile(f.feld, v, f.einheit, f.soll, f.ganzzahl, f.sinn);
+    return 1;
+  }
+  return 0;
+}
+
+// The profile's two items of each surcharge in use (items 2k and 2k + 1 of surcharge k, as the
+// earth pressure takes them, surcharge_items.h), counted from 1 as their lines in the block.
+int Check_Bodenlast_Posten(const Kellerwand& w, std::string* grund) {
+  const Bodenprofil& p = w.Bodenprofil;
+  if (!Mit_Schichten(w) || p.lasten == nullptr) return 0;
+  const int n = std::min(w.Lasten.AuflastAnzahl, KW_AUFLAST_MAX);
+  for (int k = 0; k < n; ++k)
+    for (int j = 2 * k; j <= 2 * k + 1 && j < p.n_lasten; ++j)
+      for (const PostenFestwert& f : POSTEN_FESTWERTE) {
+        const double v = f.wert(p.lasten[j]);
+        if (v == f.soll) continue;
+        if (grund) {
+          char feld[160];
+          std::snprintf(feld, sizeof feld, "%s (%d. Auflast, Posten %d im Bodenprofil)", f.feld, k + 1,
+                        j + 1);
+          *grund = Festwert_Zeile(feld, v, f.einheit, f.soll, f.ganzzahl, f.sinn);
+        }
+        return 1;
+      }
   return 0;
 }
 
@@ -820,9 +965,14 @@ int Check_Spannungsgrenzen(const Kellerwand& w, std::string* grund) {
   return 0;
 }
 
+// Whether the layer's wall friction angle is given (else computed from δa/φ'), as the earth
+// pressure takes it (`Get_Wandreibungswinkel`).
+bool Wandreibung_Gegeben(const Bodenschicht& s) { return Round_To_Decimals(s.delta, 2) >= 0.0; }
+
 // The layers in use: friction angle within 1°..89° (the range of the earth-pressure
 // coefficients of DIN 4085), unit weights not negative, given coefficients not below the
-// minimum earth pressure's.
+// minimum earth pressure's; the second layer's wall friction the first one's, the one the sheet
+// "NACHWEISPARAMETER" shows and stores in both layers.
 int Check_Schichten(const Kellerwand& w, std::string* grund) {
   const Bodenprofil& p = w.Bodenprofil;
   int n = w.Schichtanzahl;
@@ -910,6 +1060,30 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       };
       wert = s.alpha;
       einheit = "°"_cp;
+    } else if (const Bodenschicht& o = p.schichten[0]; i == 1 && !Wandreibung_Gegeben(o) &&
+                                                       !Wandreibung_Gegeben(s) &&
+                                                       s.delta_a_faktor != o.delta_a_faktor) {
+      // Another wall friction in the second layer would act unseen: the sheet shows the first one.
+      std::snprintf(feld, sizeof feld, "Wandreibung δa/φ' (Schicht 2)"_cp);
+      fehler = "muss wie in Schicht 1 sein (δa/φ' = %.3f)"_cp;
+      wert = s.delta_a_faktor;
+      grenze = o.delta_a_faktor;
+      verweigert = [&o](double x) { return x != o.delta_a_faktor; };
+      einheit = "";
+    } else if (i == 1 && (Wandreibung_Gegeben(o) != Wandreibung_Gegeben(s) ||
+                          (Wandreibung_Gegeben(s) && s.delta != o.delta))) {
+      std::snprintf(feld, sizeof feld, "Wandreibungswinkel δa (Schicht 2)"_cp);
+      fehler = Wandreibung_Gegeben(o)
+                   ? "muss wie in Schicht 1 sein (%.2f°)"_cp
+                   : "muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, δa/φ' = %.3f)"_cp;
+      wert = s.delta;
+      grenze = Wandreibung_Gegeben(o) ? o.delta : o.delta_a_faktor;
+      verweigert = [&o](double x) {
+        Bodenschicht t = o;
+        t.delta = x;
+        return Wandreibung_Gegeben(t) != Wandreibung_Gegeben(o) || (Wandreibung_Gegeben(o) && x != o.delta);
+      };
+      einheit = "°"_cp;
     }
     if (fehler != nullptr) {
       if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze, verweigert);
@@ -927,7 +1101,8 @@ int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* g
   const Kellerwand& w = *wall;
   // The codes first: the other rules depend on the material and the supports.
   if (Check_Codes(w, blatt, grund) != 0) return 1;
-  if (blatt == KW_BLATT_LASTEN && Check_Auflasten(w, grund) != 0) return 1;
+  if (blatt == KW_BLATT_LASTEN && (Check_Auflasten(w, grund) != 0 || Check_Bodenlast_Posten(w, grund) != 0))
+    return 1;
   if (blatt == KW_BLATT_PARAMETER && Check_Mauerwerk(w, grund) != 0) return 1;
   if (blatt == KW_BLATT_PARAMETER &&
       (Check_Gueten(w, grund) != 0 || Check_Optionslisten(w, grund) != 0 || Check_Stahlbeton(w, grund) != 0 ||
@@ -937,6 +1112,7 @@ int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* g
   if (blatt == KW_BLATT_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
   for (const Feldregel& r : REGELN)
     if (r.blatt == blatt && Pruefe(r, w, grund) != 0) return 1;
+  if (Check_Festwerte(w, blatt, grund) != 0) return 1;
   if (blatt == KW_BLATT_HAUPT && Check_Verblender(w, grund) != 0) return 1;
   return 0;
 }

@@ -2,7 +2,8 @@
 // accept but the analysis cannot work with (a wall of no height, a restraint degree above
 // 100 %, a friction angle of 95°, a soil of negative unit weight, a wall friction angle beyond
 // the friction angle, a material, standard or support code outside its list, a grade position
-// that names no grade of its list, a falling slope, ...). The check reads the wall record only; it never
+// that names no grade of its list, a falling slope, a setting of the soil block that no sheet
+// shows other than the program's own, ...). The check reads the wall record only; it never
 // corrects a value, so a refused wall keeps exactly what the user entered. Each refusal names
 // the field and the value in one line of text (CP850).
 //

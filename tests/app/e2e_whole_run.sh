@@ -45,8 +45,11 @@
 #                   "Datenfehler !!!" and the field with its value in the report, no results,
 #                   the file untouched; fields no sheet enters in these values (the kinds of
 #                   own weight and earth pressure, a wall inclination, a bounded surcharge
-#                   ending before its start, a slope of negative length, a negative f_vk0),
-#                   damaged in a saved file: the run's save writes the file back byte for byte
+#                   ending before its start, a slope of negative length, a negative f_vk0, the
+#                   soil block's settings the wall keeps at the program's values: an overburden,
+#                   a cohesion factor, a factor on the minimum, a load value, a surcharge item's
+#                   coefficient method or distribution), damaged in a saved file: the run's
+#                   save writes the file back byte for byte
 #   old_materials   W1 and W2 with the old grades B25, B45, B15 and the link steels BSt 220/340,
 #                   BSt 420 and "wie Längsbew.": designed by the conversion of the old grades,
 #                   material lines and restraint minimum by hand, the saved file with the grade
@@ -73,6 +76,9 @@
 #                   written 0, on no sheet): W1 with one declared layer at 3.00 m, W3 at
 #                   1.00 m, W1 with one layer record at -0.20 m; each computed, printed and
 #                   saved as its twin with the top depth 0 (the soil from the ground)
+#   compaction_depth W1 with a compaction pressure of 10 kN/m² and the soil block's depth z_2
+#                   -1.00 m (the wall's field, written 0, on no sheet): computed, printed and
+#                   saved as its twin with z_2 = 0 (E_h by hand), the file saved as read
 #   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
 #                   load of a category without action, a backfill of -0.0006 m, a unit weight
 #                   of -0.00105 kN/m³) and values too small for the message's decimals (a
@@ -1194,6 +1200,12 @@ cohesionhuge|W2|index($0, layer) == 1 { sub(/ 1\.100000e\+01  0\.000000e\+00 /, 
 nearedge|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " -2.000000 1.000000 10.000000" } { print }|Abstand a (1. Auflast) = -2.00 m: darf nicht negativ sein (Lastbeginn vor der Wand)|calc
 bardiameter|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 16\.000000 / && ++n == 2 { sub(/ 16\.000000 /, " 102.000000 ") } { print }|Längsbewehrung: außen vertikal = 102.00 mm: größer als 60 mm|calc
 strutangle|W2|/^0\.650000 0\.000000 8\.000000 / { sub(/^0\.650000 0\.000000 /, "0.650000 95.000000 ") } { print }|Nachweise nach EC 2: Schubbemessung: Druckstrebenwinkel = 95.00 °: nicht kleiner als 90°|calc
+overburden|W2|/^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/^ 0  0\.000000e\+00 /, " 0  -1.000000e+00 ") } { print }|Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)|calc
+cohesionfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  1  1\.000000e\+00  1\.000000e\+00  -1\.000000e\+00 /, "  1  1.000000e+00  2.000000e+00  -1.000000e+00 ") } { print }|Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)|calc
+minimumfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00  3\.000000e\+01 /, "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01 ") } { print }|Faktor des Mindesterddrucks = 2.00: muss 1 sein|calc
+loadvalue|W2|NF == 7 && $7 == "-1.000000e+00" { sub(/  -1\.000000e\+00 $/, "  1.000000e+01 ") } { print }|zweiter Lastwert der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)|calc
+itemmethod|W2|/^ 10  / { sub(/  0  0  1  /, "  4  0  1  ") } { print }|Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN 4085)|calc
+itemshape|W2|/^ 10  / { getline x; print; $0 = x; sub(/  0  0  1  /, "  0  2  1  ") } { print }|Verteilungsform (1. Auflast, Posten 2 im Bodenprofil) = 2: muss 0 sein (Verteilung nach DIN 4085)|calc
 kgh0|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  0.000000e+00  0.000000e+00  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.000: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 kgh015|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  1.500000e-01  5.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.150: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 k0h010|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  3.000000e-01  1.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erdruhedruckbeiwert K_0h (Schicht 1) = 0.100: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
@@ -1345,6 +1357,34 @@ CASES
     check "$tmp/under_ground.txt" "W3 top depth 1.00 m: Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
     reactions "$tmp/under_ground.txt" "W3 top depth 1.00 m" g 3.74 10.29 75.33 0.00
     top_case above_ground W1 -2.000000e-01 "$one_layer $one_record"
+    ;;
+  compaction_depth)
+    # The soil block's compaction depth z_2 is the wall's: the program writes 0, no sheet shows
+    # it, and each run sets it 0 (the compaction pressure from z_1 down to the foot). W1 with e_vh
+    # = 10 kN/m² and z_2 = -1.00 m (which held e_vh from the ground: e_h 10.00 at z = 0, E_h 38.57
+    # kN/m) is computed, printed and saved beside its twin with z_2 = 0: the report word for word
+    # the twin's, the saved file the file read (the report driver gives the record back as read).
+    # By hand (calculated_compaction_test.cpp): z_1 = 10 / (tan²(61.25°) · 18) = 0.17 m, E_h =
+    # 0.84 + 10.33 + 4.54 + 11.45 + 3.61 = 30.76 kN/m.
+    profile='/^ 1\.600000e\+00  0  5\.000000e-01 /'
+    for z2 in -1.000000e+00 0.000000e+00; do
+      name=z2_$z2
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/W1/W1_01.TXT" "$tmp/$name/"
+      awk -v z2="$z2" "$profile"' { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00 /, "  1.000000e+01  " z2 "  1.000000e+00 ") } { print }' \
+        "$src/examples/W1/W1_01.INP" >"$tmp/$name/W1_01.INP"
+      expect_in "$tmp/$name/W1_01.INP" "  1.000000e+01  $z2  1.000000e+00 "
+      cp "$tmp/$name/W1_01.INP" "$tmp/$name.before"
+      run "$name" W1 "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$name computed, printed and saved" "$name"
+      expect_not_in "$tmp/$name.log" "Datenfehler"
+      report_text "$name" W1
+      expect_in "$tmp/$name.txt" "bis zum Wandfuß"
+      check "$tmp/$name.txt" "$name: E_h" "ständig wirkender resultierender Erddruck" "Eh" 30.76 2
+      expect_in "$tmp/$name/W1_01.INP" "  1.000000e+01  $z2  1.000000e+00 "
+    done
+    cmp -s "$tmp/z2_0.000000e+00.txt" "$tmp/z2_-1.000000e+00.txt" ||
+      { fail "z_2 -1.00 m: the report is not its twin's"; diff "$tmp/z2_0.000000e+00.txt" "$tmp/z2_-1.000000e+00.txt" | head -20; }
     ;;
   old_materials)
     # Every entry of the wall's lists designs with the material it names. W1 (DIN 1045-1) with

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,6 +98,54 @@ TEST_F(GleitkeilAuflast, RowsCarryTheWedgesIncreaseDownToEveryDepth) {
   n = Calc_Erddruck_Auflast_Gleitkeil(&p, &par, {}, KeilLast{20.0, -1.0, 50.0}, nullptr, &rows);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(rows, nullptr);
+}
+
+// The rows take the coefficient settings of the profile's item the caller hands over as the
+// surcharge's template: method 4 (the textbook's wedge factor of a vertical load, K_V = sin(ϑ −
+// φ) / cos(ϑ − φ − δ), and the at-rest coefficient raised by it, DIN 4085:2011, 6.4.3, Gl.(61))
+// scales each row by K_V / K_aph against the item's defaults (method 0). One soil φ 30°, δ 20°
+// behind the slope of the broken-ground walls, q 20 unbounded from its crest at 2.0 m:
+//   cot(ϑ − φ) = tan φ + √(sin(φ + δ) / (sin φ cos δ)) / cos φ = 0.57735 + √(0.76604 / 0.46985) /
+//   0.86603 = 2.05176, ϑ − φ = 25.987°; K_V = sin 25.987° / cos 5.987° = 0.43818 / 0.99455 =
+//   0.44058; K_aph = K_agh = cos²φ / (1 + √(sin(φ + δ)·sin φ / cos δ))² = 0.75 / 1.63844² = 0.2794
+//   (DIN 4085 6.2.1 Gl.(7)): K_V / K_aph = 1.5769.
+// The rows cite the at-rest coefficient they take: of the soil (Abschn. 8.1, Gl.(55)) by method 0,
+// the one raised by the wedge factor (Abschn. 6.4.3, Gl.(61)) by method 4.
+// (The wall hands each surcharge its own first item, whose settings its data check keeps at the
+// program's values; this is the earth pressure's own rule.)
+TEST_F(GleitkeilAuflast, RowsTakeTheCoefficientMethodOfTheirTemplateItem) {
+  Profil({{10.0, 30.0, 20.0}}, 2.45, 0.0, 2.0, 1.0);
+  const KeilLast q{2.0, -1.0, 20.0};
+  const auto zitiert = [this](const char* gleichung) {
+    for (int i = 0; i < n; ++i)
+      for (const char* z : rows[i].zitat_gleichung)
+        if (z != nullptr && std::string(z) == gleichung) return true;
+    return false;
+  };
+  n = Calc_Erddruck_Auflast_Gleitkeil(&p, &par, {}, q, nullptr, &rows);
+  ASSERT_GT(n, 0);
+  EXPECT_TRUE(zitiert("Abschn. 8.1, Gl.(55)"));
+  EXPECT_FALSE(zitiert("Abschn. 6.4.3, Gl.(61)"));
+  struct Zeile_Ohne_Vorlage {
+    double z, e_h[2];
+  };
+  std::vector<Zeile_Ohne_Vorlage> ohne;
+  for (int i = 0; i < n; ++i) ohne.push_back({rows[i].z_oben, {rows[i].e_h[0], rows[i].e_h[1]}});
+  Free_ErddruckBaender(n, &rows);
+  Bodenlast vorlage;
+  Init_Bodenlast(&vorlage, nullptr);
+  vorlage.beiwert_verfahren = 4;
+  n = Calc_Erddruck_Auflast_Gleitkeil(&p, &par, {}, q, &vorlage, &rows);
+  ASSERT_EQ(n, static_cast<int>(ohne.size()));
+  EXPECT_TRUE(zitiert("Abschn. 6.4.3, Gl.(61)"));
+  int gezaehlt = 0;
+  for (int i = 0; i < n; ++i)
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_NEAR(rows[i].z_oben, ohne[i].z, 1e-9) << i;
+      EXPECT_NEAR(rows[i].e_h[e], 1.5769 * ohne[i].e_h[e], 0.0002 * std::fabs(rows[i].e_h[e]) + 1e-9) << i;
+      gezaehlt += ohne[i].e_h[e] > 0.1;
+    }
+  EXPECT_GT(gezaehlt, 1);
 }
 
 }  // namespace

@@ -236,4 +236,70 @@ TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
   }
 }
 
+// The compaction depth z_2 of the soil block is the wall's: no sheet shows it, the program writes
+// 0, and every run sets it 0, so that the compaction pressure holds from z_1 down to the foot as
+// the page says. W1 (μ = 0.5) with e_vh = 10 kN/m² from the design-parameter sheet, the file's
+// z_2 = -1.00 m (before, the merges held e_vh from the ground: e_h = 10.00 at z = 0, E_h = 38.57
+// kN/m) against its twin with z_2 = 0: both reports are one, byte for byte, and by hand
+// (DIN 4085, compaction earth pressure: e_vh reached where the passive pressure of the soil weight
+// equals it, δ_p = 0, level ground, layer 1 φ 32.5°, γ 18 kN/m³):
+//   K_pgh = tan²(45° + 32.5°/2) = tan²(61.25°) = 3.3225,  z_1 = 10 / (3.3225 · 18) = 0.167 m;
+// above z_1 the minimum grows from 0 at the ground, below it each share takes the larger of e_vh
+// and its own pressure, e_h = μ · max(e_vh, e_ah) + (1 − μ) · max(e_vh, e_0h) (+ water):
+//   layer 1 (to 1.20 m): e_ah = 0.2507 · 18 z ≤ 5.41, e_0h = (1 − sin 32.5°) · 18 z ≤ 9.99: e_h = 10;
+//   layer 2 (φ 30°, γ 19, γ' 11 below the water at 1.60 m, c = 2): e_ah ≤ 8.94 < 10 (the soil
+//   rows), e_0h = 0.5 σ_v = 10.80 at 1.20 m, 14.60 at 1.60 m, 0.5 · 38.55 = 19.28 at 2.45 m:
+//   e_h = 10.40, 12.30, 14.64 + 10 · 0.85 = 23.14;
+//   E_h = 10 · 0.167 / 2 + 10 · (1.20 − 0.167) + (10.40 + 12.30) / 2 · 0.40
+//         + (12.30 + 14.64) / 2 · 0.85 + 8.50 · 0.85 / 2
+//       = 0.84 + 10.33 + 4.54 + 11.45 + 3.61 = 30.76 kN/m.
+// The save after the run keeps the file's z_2 (the report driver gives the record back as read,
+// as it does the water level and the depth range the run sets): the file is written back as it
+// was read, and opened again it computes as before.
+TEST_F(CalculatedCompaction, TheFilesDepthZ2IsTheWalls) {
+  const std::string vorher = "  -1.000000e+00  0.000000e+00  0.000000e+00  1.000000e+00 ";
+  const auto report = [&](const char* z2, std::string* gespeichert) {
+    Kellerwand* w =
+        Sample_Edited("W1", vorher, std::string("  -1.000000e+00  1.000000e+01  ") + z2 + "  1.000000e+00 ");
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return std::string();
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    const std::string bytes = Read_File(dir / "W1_01.ZEV");
+    *gespeichert = Write_Text(w);
+    TearDown();
+    SetUp();
+    return bytes;
+  };
+  std::string datei, zwilling;
+  const std::string z2 = report("-1.000000e+00", &datei);
+  const std::string null = report("0.000000e+00", &zwilling);
+  EXPECT_TRUE(z2 == null) << "the report of z_2 = -1.00 m is not its twin's";
+  EXPECT_NE(datei.find("  1.000000e+01  -1.000000e+00  1.000000e+00 "), std::string::npos) << datei;
+  EXPECT_NE(zwilling.find("  1.000000e+01  0.000000e+00  1.000000e+00 "), std::string::npos) << zwilling;
+
+  const std::vector<std::string> lines = All_Lines(Parse(z2));
+  EXPECT_TRUE(Contains(lines,
+                       "Verdichtungserddruck e\xCE\\vh\xCEr = 10.00 kN/m\xFD (Mindestwert ab z\xCE\\1\xCEr = "
+                       "0.17 m bis zum Wandfu\xE1)"))
+      << Dumped(lines);
+  const std::vector<std::string> table =
+      Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp, "veränderlich wirkender"_cp);
+  for (const auto& [z, eh] :
+       {std::pair{0.00, 0.00}, std::pair{0.17, 10.00}, std::pair{1.60, 12.30}, std::pair{2.45, 23.14}}) {
+    const std::vector<double> printed = Eh_At(table, z);
+    ASSERT_FALSE(printed.empty()) << "no row at z = " << z << "\n" << Dumped(table);
+    for (double v : printed) EXPECT_DOUBLE_EQ(v, eh) << "z = " << z << "\n" << Dumped(table);
+  }
+  EXPECT_EQ(Eh_At(table, 1.20), (std::vector<double>{10.00, 10.40})) << Dumped(table);
+  bool seen = false;
+  for (const std::string& l : table)
+    if (l.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos) {
+      const std::vector<double> n = Numbers(l);
+      ASSERT_FALSE(n.empty()) << l;
+      EXPECT_NEAR(n[0], 30.76, 0.005) << l;
+      seen = true;
+    }
+  EXPECT_TRUE(seen) << Dumped(table);
+}
+
 }  // namespace

@@ -250,4 +250,67 @@ TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHold
   }
 }
 
+// A setting of the soil block that no sheet shows and the wall does not set, with another value
+// than the program writes there, is refused by the data check before the calculation: the report
+// holds "Datenfehler !!!" and the line naming the field, its value and the value it must have,
+// and no earth pressure; the file is untouched: the record keeps the value as read, and saved it
+// is the file read, byte for byte (W2 and W3 as this program wrote them). Fields of the profile
+// and the parameter block of both, and W2's surcharge "Baustelle" (items 1 and 2 of its block).
+TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
+  const std::string parameter =
+      "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  "
+      "-1.000000e+00  -1.000000e+00 \n";
+  const std::string posten =
+      "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  "
+      "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0  0  1  ";
+  const struct Case {
+    const char* what;
+    const char* sample;
+    std::string from, to;
+    const char* grund;  // CP850, as the report's line shows it
+  } cases[] = {
+      {"overburden -1.00 m", "W2", "\n 0  0.000000e+00  1.900000e+01  1 ",
+       "\n 0  -1.000000e+00  1.900000e+01  1 ",
+       "Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp},
+      {"load value 10", "W3", parameter,
+       "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  1.000000e+01  "
+       "-1.000000e+00 \n",
+       "Lastwert p der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)"},
+      {"cohesion factor 0", "W2", "  1  1.000000e+00  1.000000e+00  -1.000000e+00  ",
+       "  1  1.000000e+00  0.000000e+00  -1.000000e+00  ",
+       "Kohäsionsfaktor der Erddruckseite = 0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp},
+      {"minimum factor 2", "W3", "  0.000000e+00  0.000000e+00  1.000000e+00  3.000000e+01  ",
+       "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01  ",
+       "Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
+       "berechnet)"},
+      {"surcharge item of method 4", "W2", posten,
+       "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
+       "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  4  0  1  ",
+       "Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
+       "4085)"},
+      {"surcharge item inclined 10°", "W2", posten,
+       "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
+       "0.000000e+00  1.000000e+01  0.000000e+00  0.000000e+00  0  0  1  ",
+       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / c.sample /
+                                 (std::string(c.sample) + "_01.INP"));
+    const std::size_t k = text.find(c.from);
+    ASSERT_NE(k, std::string::npos) << c.from;
+    text.replace(k, c.from.size(), c.to);
+    Write_File(dir / "edited.INP", text);
+    Kellerwand* w = Read_Wall(dir / "edited.INP");
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = All_Lines(Parse(Report_Bytes(w)));
+    EXPECT_TRUE(Contains(lines, "Datenfehler !!!")) << Dump(lines);
+    EXPECT_TRUE(Contains(lines, c.grund)) << cp850::To_Utf8(c.grund) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "Erddruckkraft")) << Dump(lines);
+    EXPECT_TRUE(Read_File(Save(w, "saved.INP")) == text) << "the file saved is not the file read";
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace

@@ -139,20 +139,17 @@ TEST_F(CalculatedSlope, ARisingSlopesRowsPrintTheirOwnCoefficients) {
 // ends 200 m behind the wall, far beyond the 3 m wall's sliding surfaces (x = 3.0 / tan ϑ_a ≤
 // 2.1 m). The calculation takes the surcharges as items of its own: the profile's surcharge
 // items are left as they were.
-// Each surcharge on a rising slope takes the settings of its own items (a file can give each its
-// method of the coefficients), never another surcharge's. W1 (μ = 0.5) with the slope from a
-// berm of 1.0 m, 3.0 m long and 1.0 m high, surcharge 1 = 10 kN/m² from 0 to 1.0 m, surcharge 2 =
-// 20 kN/m² unbounded from 1.0 m: both by the trial wedge. Surcharge 2's items given method 4 (the
-// textbook's wedge factor of a vertical load, K_V = sin(ϑ − φ) / cos(ϑ − φ − δ), and the at-rest
-// coefficient raised by it, DIN 4085:2011, 6.4.3, Gl.(61)) scale its rows, all in layer 2 (φ 30°,
-// δ 20°), by K_V / K_aph against method 0 at every depth:
-//   cot(ϑ − φ) = tan φ + √(sin(φ + δ) / (sin φ cos δ)) / cos φ = 0.57735 + √(0.76604 / 0.46985) /
-//   0.86603 = 2.05176, ϑ − φ = 25.987°; K_V = sin 25.987° / cos 5.987° = 0.43818 / 0.99455 =
-//   0.44058; K_aph = K_agh = 0.2794 (DIN 4085 6.2.1 Gl.(7), see above): K_V / K_aph = 1.5769.
-// So its K_ph,cal (4 decimals) is 1.5769 times that of the same wall with method 0 (at the foot
-// 0.5862 → 0.9243, e_h 11.72 → 18.49 kN/m²), its table cites Gl.(61) for K_0ph, and surcharge 1's
-// (method 0) the at-rest coefficient of the soil, Abschn. 8.1, Gl.(55).
-TEST_F(CalculatedSlope, EachSurchargeOnASlopeTakesItsOwnItemsSettings) {
+// Each surcharge on a rising slope takes the settings of its own items, which no sheet shows: the
+// program writes each item's defaults (method 0 of the coefficients), and a file's other setting
+// would change the surcharge's pressure unseen (method 4, the textbook's wedge factor K_V, 1.5769
+// times the pressure of method 0 here: wedge_surcharge_test.cpp, by hand). W1 (μ = 0.5) with the
+// slope from a berm of 1.0 m, 3.0 m long and 1.0 m high, surcharge 1 = 10 kN/m² from 0 to 1.0 m,
+// surcharge 2 = 20 kN/m² unbounded from 1.0 m, both by the trial wedge: with surcharge 2's items
+// (items 3 and 4 of the profile) of method 4 the wall is refused by the data check, by the item's
+// field, its value and the program's value, and nothing of the earth pressure is printed; with
+// the program's method 0 both surcharges' tables cite the at-rest coefficient of the soil,
+// DIN 4085 Abschn. 8.1, Gl.(55).
+TEST_F(CalculatedSlope, AnItemsOwnCoefficientMethodIsRefused) {
   const auto bericht = [&](int verfahren) {
     Kellerwand* w = Sample("W1");
     EXPECT_NE(w, nullptr);
@@ -169,28 +166,18 @@ TEST_F(CalculatedSlope, EachSurchargeOnASlopeTakesItsOwnItemsSettings) {
     return lines;
   };
   const std::vector<std::string> eigen = bericht(4), null = bericht(0);
+  EXPECT_TRUE(Contains(eigen,
+                       "Beiwertverfahren (2. Auflast, Posten 3 im Bodenprofil) = 4: muss 0 sein "
+                       "(Erddruckbeiwerte nach DIN 4085)"))
+      << Dumped(eigen);
+  EXPECT_FALSE(Contains(eigen, "Erddruck aus Auflast")) << Dumped(eigen);
   const auto tabelle = [](const std::vector<std::string>& lines, int k) {
     return k == 1 ? Lines_Between(lines, "Erddruck aus Auflast 1 (p)", "Erddruck aus Auflast 2 (p)")
                   : Lines_Between(lines, "Erddruck aus Auflast 2 (p)", "Wasserdruck (w)");
   };
-  // The rows z, K_ph, K_0ph, K_ph,cal, e_h, e_v, e_res of surcharge 2.
-  const auto zeilen = [&](const std::vector<std::string>& lines) {
-    std::vector<std::vector<double>> out;
-    for (const std::string& l : tabelle(lines, 2))
-      if (const std::vector<double> v = Numbers(l); v.size() == 7) out.push_back(v);
-    return out;
-  };
-  const std::vector<std::vector<double>> a = zeilen(eigen), b = zeilen(null);
-  ASSERT_GE(a.size(), 2u) << Dumped(eigen);
-  ASSERT_EQ(a.size(), b.size()) << Dumped(eigen) << Dumped(null);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(a[i][3], 1.5769 * b[i][3], 0.0005 + 0.0002 * a[i][3]) << "z = " << a[i][0];
-    EXPECT_NEAR(a[i][4], 20.0 * a[i][3], 0.005 + 0.001) << "z = " << a[i][0];
-  }
-  EXPECT_NEAR(a.back()[4], 18.49, 0.005);
-  EXPECT_TRUE(Contains(tabelle(eigen, 2), "Abschn. 6.4.3, Gl.(61)")) << Dumped(tabelle(eigen, 2));
-  EXPECT_TRUE(Contains(tabelle(eigen, 1), "Abschn. 8.1, Gl.(55)")) << Dumped(tabelle(eigen, 1));
+  EXPECT_TRUE(Contains(tabelle(null, 1), "Abschn. 8.1, Gl.(55)")) << Dumped(tabelle(null, 1));
   EXPECT_TRUE(Contains(tabelle(null, 2), "Abschn. 8.1, Gl.(55)")) << Dumped(tabelle(null, 2));
+  EXPECT_FALSE(Contains(null, "Datenfehler")) << Dumped(null);
 }
 
 TEST_F(CalculatedSlope, ASlopeThatDoesNotRiseIsLevelGroundForTheSurcharges) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/allocation.h"
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
 #include "bemop/mw_bemop.h"
@@ -421,6 +422,109 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
   }
 }
 
+// The default wall's slope record followed by a second slope segment (a berm of 0.5 m, then 1.0
+// m rising 0.5 m), which no sheet shows: the main sheet edits the one slope.
+void Zweiter_Boeschungsabschnitt(Kellerwand* w) {
+  Bodenprofil& p = w->Bodenprofil;
+  p.boeschungen =
+      static_cast<Boeschungsabschnitt*>(Realloc_Or_Exit(p.boeschungen, 2 * sizeof(Boeschungsabschnitt), 0));
+  p.boeschungen[1] = Boeschungsabschnitt{0.5, 1.0, 0.5, 26.57, 19.0, 0};
+  p.n_boeschungen = 2;
+}
+
+// Settings of the soil block that no sheet shows and the wall does not set, each with another
+// value than the program writes there (a new wall's, which its files keep) and which the earth
+// pressure would take as it stands: refused by the field's name, the value and the value it must
+// have. The default wall has two layers in use, the slope box ticked and five surcharges; each
+// surcharge k has the profile's items 2k - 1 and 2k, counted from 1 as their lines in the block.
+TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
+  const Fall faelle[] = {
+      {"overburden 1 m", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = 1.0; },
+       "Überdeckung über der obersten Schicht"_cp,
+       "1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp},
+      {"overburden -0.0001 m", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = -0.0001; },
+       "Überdeckung über der obersten Schicht"_cp, "-0.0001 m: muss 0 sein"},
+      {"cohesion factor 0", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 0.0; },
+       "Kohäsionsfaktor der Erddruckseite"_cp,
+       "0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp},
+      {"cohesion factor 2", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 2.0; },
+       "Kohäsionsfaktor der Erddruckseite"_cp, "2.00: muss 1 sein"},
+      {"sliding surfaces of a vertical wall", [](Kellerwand* w) { w->Bodenprofil.gleitflaechen_modus = 1; },
+       "Ansatz der Gleitflächenwinkel"_cp,
+       "1: muss 0 sein (aus Wandneigung, Geländeneigung und Wandreibung)"_cp},
+      {"two slope segments", Zweiter_Boeschungsabschnitt, "Anzahl der Böschungsabschnitte"_cp,
+       "2: muss 1 sein (die Böschung des Hauptblatts)"_cp},
+      {"minimum earth pressure 0.30", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.3; },
+       "Mindesterddruck", "0.30: nicht in der Liste (-1 automatisch, 0 ohne)"},
+      {"minimum earth pressure -2", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -2.0; },
+       "Mindesterddruck", "-2.00: nicht in der Liste"},
+      {"minimum factor 2", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; },
+       "Faktor des Mindesterddrucks",
+       "2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie berechnet)"},
+      {"minimum factor 0.9999", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 0.9999; },
+       "Faktor des Mindesterddrucks", "0.9999: muss 1 sein"},
+      {"reference length 2 m", [](Kellerwand* w) { w->ErddruckParam.bezugslaenge = 2.0; },
+       "Bezugslänge der Erddruckverteilung"_cp, "2.00 m: muss -1 sein (Erddruck je m Wand)"},
+      {"load value 10", [](Kellerwand* w) { w->ErddruckParam.lastwert = 10.0; },
+       "Lastwert p der Erddruckverteilung", "10.00: muss -1 sein (ohne Lastwert)"},
+      {"second load value 5", [](Kellerwand* w) { w->ErddruckParam.lastwert2 = 5.0; },
+       "zweiter Lastwert der Erddruckverteilung", "5.00: muss -1 sein (ohne Lastwert)"},
+      // The sheet "NACHWEISPARAMETER" shows the first layer's wall friction and stores it in both.
+      {"wall friction of layer 2 given 0°", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta = 0.0; },
+       "Wandreibungswinkel δa (Schicht 2)"_cp,
+       "0.00 °: muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, δa/φ' = 0.667)"_cp},
+      {"δa/φ' of layer 2 0.5", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 0.5; },
+       "Wandreibung δa/φ' (Schicht 2)"_cp, "0.50: muss wie in Schicht 1 sein (δa/φ' = 0.667)"_cp},
+      {"wall friction 15° in layer 1 only", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = 15.0; },
+       "Wandreibungswinkel δa (Schicht 2)"_cp, "-1.00 °: muss wie in Schicht 1 sein (15.00°)"_cp},
+      {"wall friction 15° and 10°",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[0].delta = 15.0;
+         w->Bodenprofil.schichten[1].delta = 10.0;
+       },
+       "Wandreibungswinkel δa (Schicht 2)"_cp, "10.00 °: muss wie in Schicht 1 sein (15.00°)"_cp},
+      // The surcharge items.
+      {"item length 2 m", [](Kellerwand* w) { w->Bodenprofil.lasten[2].laenge = 2.0; },
+       "Lastlänge parallel zur Wand (2. Auflast, Posten 3 im Bodenprofil)"_cp,
+       "2.00 m: muss -1 sein (unbegrenzt)"},
+      {"near extra depth 0.5 m", [](Kellerwand* w) { w->Bodenprofil.lasten[3].tiefe_nah = 0.5; },
+       "Zusatztiefe am nahen Rand (2. Auflast, Posten 4 im Bodenprofil)",
+       "0.50 m: muss 0 sein (Lastsohle in der Tiefe der Auflast)"},
+      {"far extra depth 0.5 m", [](Kellerwand* w) { w->Bodenprofil.lasten[0].tiefe_fern = 0.5; },
+       "Zusatztiefe am fernen Rand (1. Auflast, Posten 1 im Bodenprofil)", "0.50 m: muss 0 sein"},
+      {"surface inclination 10°", [](Kellerwand* w) { w->Bodenprofil.lasten[0].neigung = 10.0; },
+       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil)"_cp,
+       "10.00 °: muss 0 sein (waagerecht)"_cp},
+      {"horizontal force of the second item",
+       [](Kellerwand* w) { w->Bodenprofil.lasten[1].horizontalkraft = 5.0; },
+       "Horizontalkraft (1. Auflast, Posten 2 im Bodenprofil)",
+       "5.00 kN/m: muss 0 sein (keine Horizontallast)"},
+      {"coefficient method 4", [](Kellerwand* w) { w->Bodenprofil.lasten[9].beiwert_verfahren = 4; },
+       "Beiwertverfahren (5. Auflast, Posten 10 im Bodenprofil)",
+       "4: muss 0 sein (Erddruckbeiwerte nach DIN 4085)"},
+      {"distribution shape 2", [](Kellerwand* w) { w->Bodenprofil.lasten[4].verteilung = 2; },
+       "Verteilungsform (3. Auflast, Posten 5 im Bodenprofil)", "2: muss 0 sein (Verteilung nach DIN 4085)"},
+      {"equivalent trapezoid", [](Kellerwand* w) { w->Bodenprofil.lasten[5].verteilung_behalten = 0; },
+       "Verteilung beibehalten (3. Auflast, Posten 6 im Bodenprofil)",
+       "0: muss 1 sein (berechnete Verteilung)"},
+      {"shape factor top 0.25", [](Kellerwand* w) { w->Bodenprofil.lasten[6].form_faktor[0] = 0.25; },
+       "Formfaktor oben (4. Auflast, Posten 7 im Bodenprofil)",
+       "0.25: muss 0 sein (keine vorgegebene Verteilung)"},
+      {"shape factor bottom 1.75", [](Kellerwand* w) { w->Bodenprofil.lasten[7].form_faktor[1] = 1.75; },
+       "Formfaktor unten (4. Auflast, Posten 8 im Bodenprofil)", "1.75: muss 0 sein"},
+      {"load value nan", [](Kellerwand* w) { w->ErddruckParam.lastwert = std::nan(""); },
+       "Lastwert p der Erddruckverteilung", "nan: ist keine endliche Zahl"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::string grund;
+    EXPECT_EQ(Pruefe(f, &grund), 1);
+    EXPECT_NE(grund.find(std::string(" ") + f.feld + " = " + f.wert), std::string::npos)
+        << cp850::To_Utf8(grund);
+    EXPECT_EQ(grund.find('\n'), std::string::npos);
+  }
+}
+
 // A value just beyond its limit reads as refused: with the message's two decimals (three for
 // the earth-pressure coefficients) where they show it beyond, else with as many more as that
 // takes. Rounded to two decimals each of these read as the limit or as admissible (the falling
@@ -654,22 +758,24 @@ TEST_F(WallInputCheck, UnusedFieldsAreNotJudged) {
 }
 
 // The ends of the ranges are admissible, and so are the values that stand for "automatic" or
-// "rigid": the wall friction angle -1 (computed from δa/φ'), a spring of -1.
+// "rigid": the wall friction angle -1 (computed from δa/φ'), a spring of -1. (The wall friction
+// is one for both layers, as the sheet stores it.)
 TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
+  const auto wandreibung = [](Kellerwand* w, double delta, double faktor) {
+    for (int i : {0, 1}) {
+      w->Bodenprofil.schichten[i].delta = delta;
+      w->Bodenprofil.schichten[i].delta_a_faktor = faktor;
+    }
+  };
   const Fall faelle[] = {
       {"thickness 200 cm", [](Kellerwand* w) { w->Wanddicke = 200.0; }, "", ""},
-      {"wall friction = φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = 30.0; }, "", ""},
-      {"wall friction = -φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = -30.0; }, "", ""},
-      {"wall friction automatic",
-       [](Kellerwand* w) {
-         w->Bodenprofil.schichten[0].delta = -1.0;
-         w->Bodenprofil.schichten[0].delta_a_faktor = 1.0;
-       },
-       "", ""},
+      {"wall friction = φ'", [&](Kellerwand* w) { wandreibung(w, 30.0, 2.0 / 3.0); }, "", ""},
+      {"wall friction = -φ'", [&](Kellerwand* w) { wandreibung(w, -30.0, 2.0 / 3.0); }, "", ""},
+      {"wall friction automatic", [&](Kellerwand* w) { wandreibung(w, -1.0, 1.0); }, "", ""},
       // A given angle uses no ratio: the ratio's value is not judged.
       {"ratio unused",
-       [](Kellerwand* w) {
-         w->Bodenprofil.schichten[1].delta = 20.0;
+       [&](Kellerwand* w) {
+         wandreibung(w, 20.0, 2.0 / 3.0);
          w->Bodenprofil.schichten[1].delta_a_faktor = 5.0;
        },
        "", ""},
@@ -814,6 +920,79 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
          w->Lasten.AuflastAnfang[0] = -2.0;
        },
        "", ""},
+      // The soil block's settings that no sheet shows where the run takes them: with soil layers
+      // in use, the second layer's wall friction with two layers, the slope segments with the
+      // slope, the items of the surcharges in use. The settings the run reads only behind one of
+      // them (the overburden's unit weight and passive switch, the sub-layer count, the
+      // load-value formula and divisor), those of the passive side (which the wall never
+      // computes), the ones no computation reads (the spreading angle, item field 17, the slope's
+      // angle field) and the compaction depth z_2 (the run's own, 0) stand as they are.
+      {"no soil layer in use",
+       [](Kellerwand* w) {
+         w->Schichtanzahl = 0;
+         w->Bodenprofil.ueberdeckung_dicke = 1.0;
+         w->ErddruckParam.lastwert = 10.0;
+         w->Bodenprofil.lasten[0].beiwert_verfahren = 4;
+       },
+       "", ""},
+      {"one layer in use",
+       [](Kellerwand* w) {
+         w->Schichtanzahl = 1;
+         w->Bodenprofil.schichten[1].delta = 0.0;
+       },
+       "", ""},
+      {"slope off",
+       [](Kellerwand* w) {
+         w->Boeschung = 0;
+         Zweiter_Boeschungsabschnitt(w);
+       },
+       "", ""},
+      {"items of no surcharge in use",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         for (int j = 2; j < w->Bodenprofil.n_lasten; ++j) {
+           w->Bodenprofil.lasten[j].beiwert_verfahren = 4;
+           w->Bodenprofil.lasten[j].laenge = 2.0;
+         }
+       },
+       "", ""},
+      {"settings read only behind a refused one",
+       [](Kellerwand* w) {
+         Bodenprofil& p = w->Bodenprofil;
+         p.ueberdeckung_gamma = 25.0;
+         p.ueberdeckung_passiv = 1;
+         p.lastwert_formel = 0;
+         p.lastwert_divisor = 0;
+         for (int i = 0; i < p.n_schichten; ++i) p.schichten[i].teilschichten = 3;
+       },
+       "", ""},
+      {"passive side",
+       [](Kellerwand* w) {
+         Bodenprofil& p = w->Bodenprofil;
+         p.kohaesion_passiv = 0.0;
+         p.phi_grenze_passiv = 10.0;
+         p.passiv_verfahren = 2;
+         p.passiv_kohaesion_verfahren = 2;
+         for (int i = 0; i < p.n_schichten; ++i) {
+           Bodenschicht& s = p.schichten[i];
+           s.delta_p_faktor = 0.2;
+           s.delta_p_grenze = 5.0;
+           s.delta_p_abstand = 10.0;
+           s.delta_p_regel = 1;
+         }
+       },
+       "", ""},
+      {"read by no computation",
+       [](Kellerwand* w) {
+         Bodenprofil& p = w->Bodenprofil;
+         p.boeschungen[0].winkel = 5.0;
+         for (int j = 0; j < p.n_lasten; ++j) {
+           p.lasten[j].ausbreitungswinkel = 10.0;
+           p.lasten[j].ganzzahl17 = 3;
+         }
+       },
+       "", ""},
+      {"compaction depth z_2", [](Kellerwand* w) { w->Bodenprofil.verdichtung_z2 = -1.0; }, "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);

@@ -50,12 +50,6 @@ Kellerwand* WallMatrix::Wall_Of(const Fall& c, const std::function<void(Kellerwa
   w->Druck.Druck_Z = 1.0;  // (a wall beside the pairs may give its own)
   if (aendern) aendern(w);
   All_Print_Options(w);
-  // Each surcharge's items with settings of their own, as a file can give them: on a rising
-  // slope the first surcharge's as the sample has them, the others' by the textbook's wedge
-  // factor (method 4); each surcharge's table is read against its own items.
-  Bodenprofil& p = w->Bodenprofil;
-  if (w->Boeschung == 1 && p.n_boeschungen > 0 && p.boeschungen[0].hoehe > 0.001)
-    for (int j = 2; p.lasten && j < p.n_lasten; ++j) p.lasten[j].beiwert_verfahren = 4;
   if (neu) return w;
   // As saved and opened again.
   return Read_Text(Write_Text(w));
