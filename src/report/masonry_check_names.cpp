@@ -5,6 +5,7 @@
 #include "report/check_lines.h"
 #include "text/cp850.h"
 #include "wall/kellerwand.h"
+#include "wallcalc/check_points.h"
 #include "wallcalc/masonry_governing.h"
 
 const char* const Masonry_Slenderness_Check = "Begrenzung der Schlankheit";
@@ -19,6 +20,23 @@ SlendernessPart Masonry_Slenderness_Part(const Kellerwand* w, int flags) {
 
 SlendernessPart Masonry_Wall_Slenderness_Part(const Kellerwand* w) {
   return Kellerwand_Oberwand(*w) ? SlendernessPart::UpperWall : SlendernessPart::Wall;
+}
+
+SlendernessPart Masonry_Step_Part(const Kellerwand* w, int k) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (!Kellerwand_Oberwand(*w) || k < 0 || k >= r.n_punkte || !r.mw_punkte) return SlendernessPart::Wall;
+  const KellerwandKnoten n = Kellerwand_Knoten(r, k);
+  if (Kellerwand_Dicke_Am_Punkt(*w, n.oben) == Kellerwand_Dicke_Am_Punkt(*w, n.unten)) return SlendernessPart::Wall;
+  return Kellerwand_Dicke_Am_Punkt(*w, k) < w->Wanddicke ? SlendernessPart::UpperWall : SlendernessPart::FullThickness;
+}
+
+std::string Masonry_Name_With_Part(const std::string& name, SlendernessPart part) {
+  switch (part) {
+    case SlendernessPart::UpperWall: return name + " der Oberwand";
+    case SlendernessPart::FullThickness: return name + " der Wand in voller Dicke";
+    case SlendernessPart::Wall: break;
+  }
+  return name;
 }
 
 std::string Masonry_Slenderness_Number(double lambda, int limit) {
@@ -51,12 +69,7 @@ std::string Masonry_Slenderness_Reason(const Kellerwand* w, double lambda, Slend
 }
 
 std::string Masonry_Buckling_Check_Name(SlendernessPart part) {
-  switch (part) {
-    case SlendernessPart::UpperWall: return "Knicksicherheitsnachweis der Oberwand";
-    case SlendernessPart::FullThickness: return "Knicksicherheitsnachweis der Wand in voller Dicke";
-    case SlendernessPart::Wall: break;
-  }
-  return Kellerwand_Mw_Nachweis_Name(MwNachweisArt::Knicken);
+  return Masonry_Name_With_Part(Kellerwand_Mw_Nachweis_Name(MwNachweisArt::Knicken), part);
 }
 
 std::string Masonry_Check_Name_At(const Kellerwand* w, MwNachweisArt kind, const MwStelle& at) {

@@ -22,6 +22,14 @@ SlendernessPart Masonry_Slenderness_Part(const Kellerwand* w, int flags);
 // The part the wall's refusal names: the wall, or its thinner upper wall (judged at the head,
 // the summary's slenderness h_k/d_v).
 SlendernessPart Masonry_Wall_Slenderness_Part(const Kellerwand* w);
+// At a facing's step, the node whose sides are the upper wall's last point and the wall's in full
+// thickness first, the part whose side a check at result point k shows (its e/d and Φ taken with
+// that part's thickness); `Wall` elsewhere.
+SlendernessPart Masonry_Step_Part(const Kellerwand* w, int k);
+// A check's name as the closing gives it for the part a check at a facing's step shows: "<name>
+// der Oberwand", "<name> der Wand in voller Dicke", as the buckling check of a part is named; the
+// name itself elsewhere.
+std::string Masonry_Name_With_Part(const std::string& name, SlendernessPart part);
 // λ beyond the limit with the decimals that decide: two, or more (up to the nine the check rounds
 // it to) where two show no more than the limit (27.0011 > 27.001, not "27.00 > 27").
 std::string Masonry_Slenderness_Number(double lambda, int limit);

@@ -87,17 +87,17 @@ void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruck
   Write_Utilisation(f, indent, x.U, x.flags);
 }
 
-// At a facing's step, the node whose sides are the upper wall's last point and the wall's in full
-// thickness first, the part whose side a check shows, with the thickness its e/d and Φ are taken
-// with: "Oberwand d_v = 17.5 cm", "Wand in voller Dicke d = 30.0 cm"; empty elsewhere.
+// At a facing's step the part whose side a check shows (Masonry_Step_Part), with the thickness
+// its e/d and Φ are taken with: "Oberwand d_v = 17.5 cm", "Wand in voller Dicke d = 30.0 cm";
+// empty elsewhere.
 std::string Step_Part(const Kellerwand* w, int k) {
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (!Kellerwand_Oberwand(*w) || k < 0 || k >= r.n_punkte || !r.mw_punkte) return "";
-  const KellerwandKnoten n = Kellerwand_Knoten(r, k);
-  if (Kellerwand_Dicke_Am_Punkt(*w, n.oben) == Kellerwand_Dicke_Am_Punkt(*w, n.unten)) return "";
   const double d = Kellerwand_Dicke_Am_Punkt(*w, k);
-  return d < w->Wanddicke ? Format_Check_Line("Oberwand d╬\\v╬r = %.1lf cm"_zev, d)
-                          : Format_Check_Line("Wand in voller Dicke d = %.1lf cm", d);
+  switch (Masonry_Step_Part(w, k)) {
+    case SlendernessPart::UpperWall: return Format_Check_Line("Oberwand d╬\\v╬r = %.1lf cm"_zev, d);
+    case SlendernessPart::FullThickness: return Format_Check_Line("Wand in voller Dicke d = %.1lf cm", d);
+    case SlendernessPart::Wall: break;
+  }
+  return "";
 }
 
 // The part line of a check at a facing's step (Step_Part), `indent` blanks before it.
@@ -314,7 +314,8 @@ void Write_Stability_Point(FILE* f, const WallResultsContext& c, const MasonrySt
   }
 }
 
-// A governing block before the closing (see MasonryGoverningBlock).
+// A governing block before the closing (see MasonryGoverningBlock): its heading once, then each
+// check at its record, the checks of one design situation under one situation heading.
 void Write_Governing_Block(FILE* f, const WallResultsContext& c, const MasonryGoverningBlock& g) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
@@ -322,24 +323,42 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const MasonryGo
                       g.failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                                : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
                       Get_Printed_Kept_Depth(c, g.z));
-  if (g.kind == MwNachweisArt::Schlankheit) {
-    Begin_Free_Text(f);
-    Report_Printf(f, "   %s\n", Masonry_Slenderness_Check);
-    Write_Slenderness_Refusal(f, w);
-    std::fputs("#END_OF_TEXT\n", f);
-    return;
+  int open = -1;  // the situation whose text is open, -1 none
+  const auto close = [&] {
+    if (open >= 0) std::fputs("#END_OF_TEXT\n", f);
+    open = -1;
+  };
+  for (const MasonryGoverningCheck& x : g.checks) {
+    const int s = x.at.situation;
+    if (x.kind == MwNachweisArt::Schlankheit) {
+      close();
+      Begin_Free_Text(f);
+      Report_Printf(f, "   %s\n", Masonry_Slenderness_Check);
+      Write_Slenderness_Refusal(f, w);
+      std::fputs("#END_OF_TEXT\n", f);
+      continue;
+    }
+    if (x.kind == MwNachweisArt::Exzentrizitaet) {
+      // (below the stability's checks as a check point sets it apart)
+      close();
+      if (&x != &g.checks.front()) ZEV_setYPositionCM(f, 1, -0.3f);
+      Write_Eccentricity_Block(f, w, x.at.punkt);
+      continue;
+    }
+    if (open != s) {
+      close();
+      Begin_Free_Text(f);
+      std::fputs(Masonry_Situation_Heading(s, r.situation_maske), f);
+      open = s;
+    }
+    if (x.kind == MwNachweisArt::Knicken) {
+      std::fputs("   Knicksicherheitsnachweis\n", f);
+      Write_Buckling(f, w, r.mw_knicken[x.at.satz], s);
+    } else {
+      Write_Stability_Check(f, w, MasonryPrintedPoint{x.at.punkt, x.kind, s});
+    }
   }
-  if (g.kind == MwNachweisArt::Exzentrizitaet) return Write_Eccentricity_Block(f, w, g.at.punkt);
-  const int s = g.at.situation;
-  Begin_Free_Text(f);
-  std::fputs(Masonry_Situation_Heading(s, r.situation_maske), f);
-  if (g.kind == MwNachweisArt::Knicken) {
-    std::fputs("   Knicksicherheitsnachweis\n", f);
-    Write_Buckling(f, w, r.mw_knicken[g.at.satz], s);
-  } else {
-    Write_Stability_Check(f, w, MasonryPrintedPoint{g.at.punkt, g.kind, s});
-  }
-  std::fputs("#END_OF_TEXT\n", f);
+  close();
 }
 
 }  // namespace

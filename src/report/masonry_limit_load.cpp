@@ -269,7 +269,7 @@ void Write_Serviceability(FILE* f, const WallResultsContext& c, const MasonryVer
   if (!(m.flags & KW_MW_GZG)) return;
   if (m.flags & KW_MW_FEHLER_GZG) {
     Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
-    Write_Failure_Reason(f, check, Get_Printed_Kept_Depth(c, v.z_serviceability));
+    Write_Failure_Reason(f, v.serviceability_reason, Get_Printed_Kept_Depth(c, v.z_serviceability));
   } else {
     Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, Get_Printed_Kept_Depth(c, m.z_gzg));
   }

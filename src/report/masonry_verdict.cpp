@@ -284,7 +284,10 @@ std::vector<MasonryFailedCheck> Failed_Checks(const Kellerwand* w, bool servicea
   const KellerwandErgebnisse& r = w->Ergebnisse;
   std::vector<MasonryFailedCheck> failed;
   if (!r.mw_punkte || !r.punkt_z) return failed;
-  const std::vector<int> situations = Get_Shown_Situations(w);
+  // Every design situation the run has, printed or not: a check that fails in a situation whose
+  // printing is switched off is named where it fails most all the same (its block shows it).
+  int present[3];
+  const std::vector<int> situations(present, present + Kellerwand_Situationen(r.situation_maske, present));
   // The groups named apart: each check, the buckling check of a stepped wall by its part; with
   // `serviceability` the planned eccentricities alone, where they failed.
   struct FailedCheckGroup {
@@ -343,8 +346,10 @@ std::vector<MasonryFailedCheck> Failed_Checks(const Kellerwand* w, bool servicea
         }
     }
     if (worst.punkt < 0) continue;
-    const std::string name =
-        g == MwNachweisArt::Knicken ? Masonry_Buckling_Check_Name(grp.part) : Kellerwand_Mw_Nachweis_Name(g);
+    // (a check at a facing's step by the part whose side it shows, as its block names it)
+    const std::string name = g == MwNachweisArt::Knicken
+                                 ? Masonry_Buckling_Check_Name(grp.part)
+                                 : Masonry_Name_With_Part(Kellerwand_Mw_Nachweis_Name(g), Masonry_Step_Part(w, worst.punkt));
     failed.push_back({g, grp.part, worst, name, r.punkt_z[worst.punkt]});
   }
   if (serviceability) return failed;
@@ -449,9 +454,11 @@ StabilityVerdict Stability_Verdict(const Kellerwand* w, const std::vector<Masonr
 
 // The governing block of check g at depth z in the record `at` the summary or the decision of the
 // failed checks keeps it at, unless the check points printed it there (nothing to add) or it has
-// no block (the limit load has its own; a check without a record).
-void Add_Governing_Block(const Kellerwand* w, MasonryVerdict& v, MwNachweisArt g, double z,
-                         const MwStelle& at, bool failed) {
+// no block (the limit load has its own; a check without a record); with the block of its printed
+// depth and heading where there is one.
+void Add_Governing_Block(const WallResultsContext& c, MasonryVerdict& v, MwNachweisArt g, double z, const MwStelle& at,
+                         bool failed) {
+  const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   if (g == MwNachweisArt::Keiner || g == MwNachweisArt::Grenzlast) return;
   if (at.punkt < 0 || at.punkt >= r.n_punkte) return;
@@ -460,19 +467,28 @@ void Add_Governing_Block(const Kellerwand* w, MasonryVerdict& v, MwNachweisArt g
     // said it.
     for (const MasonryPrintedPoint& q : v.printed)
       if (q.index == at.punkt && q.kind == MwNachweisArt::Knicken) return;
-    v.governing.push_back({g, z, at, true});
-    return;
+    failed = true;
+  } else {
+    // The buckling record the value came from (buckling is checked at the special points only).
+    if (g == MwNachweisArt::Knicken && at.satz < 0) return;
+    if (Printed_At(w, v.printed, g, at)) return;
   }
-  // The buckling record the value came from (buckling is checked at the special points only).
-  if (g == MwNachweisArt::Knicken && at.satz < 0) return;
-  if (Printed_At(w, v.printed, g, at)) return;
-  v.governing.push_back({g, z, at, failed});
+  const double printed = Get_Printed_Kept_Depth(c, z);
+  for (MasonryGoverningBlock& b : v.governing)
+    if (b.failed == failed && Get_Printed_Kept_Depth(c, b.z) == printed) {
+      for (const MasonryGoverningCheck& x : b.checks)
+        if (x.kind == g && x.at.punkt == at.punkt && x.at.situation == at.situation && x.at.satz == at.satz) return;
+      b.checks.push_back({g, at});
+      return;
+    }
+  v.governing.push_back({z, failed, {{g, at}}});
 }
 
 // The checks the closing names (failed, or its largest utilisation) in blocks of their own where
 // the check points did not print their records: each reason names the depth of a block that
 // shows it.
-void Decide_Governing_Blocks(const Kellerwand* w, MasonryVerdict& v) {
+void Decide_Governing_Blocks(const WallResultsContext& c, MasonryVerdict& v) {
+  const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const MwZusammenfassung& m = r.mw;
   if (!w->Druck.Druck_Fazit || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
@@ -488,15 +504,15 @@ void Decide_Governing_Blocks(const Kellerwand* w, MasonryVerdict& v) {
   if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !First_Printed_Failure(w, v.printed, &first))) {
     const bool names_failure = Masonry_Summary_Names_Failure(m);
     if (Masonry_Summary_Names_Governing(m) || names_failure)
-      Add_Governing_Block(w, v, governing, m.z_max, m.stelle_max, names_failure);
+      Add_Governing_Block(c, v, governing, m.z_max, m.stelle_max, names_failure);
   }
-  for (const MasonryFailedCheck& x : failed) Add_Governing_Block(w, v, x.kind, x.z, x.at, true);
+  for (const MasonryFailedCheck& x : failed) Add_Governing_Block(c, v, x.kind, x.z, x.at, true);
   if (!(m.flags & KW_MW_GZG)) return;
   if (m.flags & KW_MW_FEHLER_GZG) {
     for (const MasonryFailedCheck& x : v.failed_serviceability)
-      Add_Governing_Block(w, v, x.kind, x.z, x.at, true);
+      Add_Governing_Block(c, v, x.kind, x.z, x.at, true);
   } else {
-    Add_Governing_Block(w, v, MwNachweisArt::Exzentrizitaet, m.z_gzg, m.stelle_gzg, false);
+    Add_Governing_Block(c, v, MwNachweisArt::Exzentrizitaet, m.z_gzg, m.stelle_gzg, false);
   }
 }
 
@@ -613,10 +629,10 @@ void Decide_Reasons(const WallResultsContext& c, MasonryVerdict& v) {
   // check once for each part): a reader who mends one learns of the others. Each where it fails
   // most, as its block shows it.
   double z = m.z_max;
+  std::string first = Masonry_Check_Name_At(w, m.nachweis_art, m.stelle_max);
   for (const MasonryFailedCheck& x : v.failed)
-    if (Same_Check(w, x, m.nachweis_art, m.stelle_max)) z = x.z;
-  v.reasons.push_back(
-      {Masonry_Check_Name_At(w, m.nachweis_art, m.stelle_max), Get_Printed_Kept_Depth(c, z), ""});
+    if (Same_Check(w, x, m.nachweis_art, m.stelle_max)) z = x.z, first = x.name;
+  v.reasons.push_back({first, Get_Printed_Kept_Depth(c, z), ""});
   for (const MasonryFailedCheck& x : v.failed)
     if (!Same_Check(w, x, m.nachweis_art, m.stelle_max))
       v.reasons.push_back({x.name, Get_Printed_Kept_Depth(c, x.z), ""});
@@ -639,9 +655,10 @@ MasonryVerdict Decide_Masonry_Verdict(const WallResultsContext& c, const WallPri
   v.serviceability_first =
       v.stability.Is() == Stability::Proven && (m.flags & KW_MW_GZG) && (m.flags & KW_MW_FEHLER_GZG);
   v.z_serviceability = m.z_gzg;
+  v.serviceability_reason = Masonry_Eccentricity_Check;
   if (m.flags & KW_MW_FEHLER_GZG)
-    for (const MasonryFailedCheck& x : v.failed_serviceability) v.z_serviceability = x.z;
-  Decide_Governing_Blocks(w, v);
+    for (const MasonryFailedCheck& x : v.failed_serviceability) v.z_serviceability = x.z, v.serviceability_reason = x.name;
+  Decide_Governing_Blocks(c, v);
   Decide_Limit_Load_Points(c, s, v);
   Decide_Governing_Limit_Load(w, v);
   return v;

@@ -68,14 +68,20 @@ struct MasonryFailedCheck {
   double z;
 };
 
-// A block "Maßgebender Nachweis bei z = ..." before the closing: the check that governs or failed,
-// at its record, where the check points did not show it (its depth the calculation's, as kept).
-// A slenderness beyond its limit shows the wall's refusal.
-struct MasonryGoverningBlock {
+// A check a governing block shows: its kind at its record. A slenderness beyond its limit shows
+// the wall's refusal.
+struct MasonryGoverningCheck {
   MwNachweisArt kind;
-  double z;
   MwStelle at;
+};
+// A block "Maßgebender Nachweis bei z = ..." before the closing: the checks that govern or failed
+// at one printed depth, each at its record, where the check points did not show it (its depth the
+// calculation's, as kept); one block for each depth and heading ("nicht erfüllt", "größte
+// Ausnutzung").
+struct MasonryGoverningBlock {
+  double z;
   bool failed;
+  std::vector<MasonryGoverningCheck> checks;
 };
 
 // A point of the limit-load section: its record (0 below the ceiling, 1 the buckling point, 2 the
@@ -120,8 +126,10 @@ struct MasonryVerdict {
   std::vector<MasonryReason> reasons;
   // The serviceability's verdict stands first (a failed serviceability beside a proven stability).
   bool serviceability_first = false;
-  // Its depth as the closing names it: where it fails most, else its largest utilisation's.
+  // Its depth as the closing names it: where it fails most, else its largest utilisation's; its
+  // name where it failed (at a facing's step with its part).
   double z_serviceability = 0.0;
+  std::string serviceability_reason;
   // The governing blocks before the closing, in order.
   std::vector<MasonryGoverningBlock> governing;
   // The limit-load section's points (where it is printed), the records it shows, and the limit

@@ -190,7 +190,8 @@ std::vector<double> Row_Thickness(const std::vector<std::vector<double>>& rows, 
 //   e_k/d): at the step's upper side (z = 1.00 m) e_k = 3.27/25.18 = 0.130 m, e_k/d_v = 0.742, U_k
 //   = 3 · 0.742 = 2.23 (printed 2.223, of the unrounded forces), the largest; at the foot (z = 2.25
 //   m) e_k = 5.62/33.79 = 0.166 m, the largest e_k, but e_k/d = 0.554, U_k = 1.663. Named at 1.00
-//   m, shown there in a block of its own with the upper wall's part line.
+//   m by the upper wall's part (the step's upper side), shown there in a block of its own with
+//   the upper wall's part line.
 TEST_F(CalculatedClosingReason, RefusalsAreNamedWhereTheirEccentricityOverTheThicknessIsLargest) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -269,7 +270,7 @@ TEST_F(CalculatedClosingReason, RefusalsAreNamedWhereTheirEccentricityOverTheThi
   EXPECT_TRUE(Contains(block, "/ (d/3) = 2.223")) << Dump(block);
   for (const char* reason :
        {"Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.94 m nicht erf\x81llt",
-        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 1.00 m nicht erf\x81llt"})
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten der Oberwand bei z = 1.00 m nicht erf\x81llt"})
     EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
   EXPECT_FALSE(Contains(closing, "bei z = 2.18 m")) << Dump(closing);
   EXPECT_FALSE(Contains(closing, "Exzentrizit\x84ten bei z = 2.25 m")) << Dump(closing);
@@ -364,6 +365,56 @@ TEST_F(CalculatedClosingReason, RefusedClosingNamesNoLimitLoadThatHolds) {
     if (l.rfind("Grund: ", 0) == 0) reasons.push_back(l);
   EXPECT_EQ(reasons, std::vector<std::string>{"Grund: Knicksicherheitsnachweis bei z = 1.00 m nicht erf\x81llt"})
       << Dump(lines);
+}
+
+// A check that fails only in a design situation whose printing is switched off (the print-control
+// sheet's "außergewöhnlich") is named as the same wall with the situation printed names it, each
+// where it fails most, and a block of its own shows it there in that situation: W3 (German annex,
+// d = 0.30 m) with an accidental head moment M of 10 and 14 kNm/m, and of 10 kNm/m on d = 0.24 m.
+// At the head N_Ed = −60.00 kN/m (the accidental situation, γ = 1.0: EN 1990, 6.4.3.3 (6.11b)), e
+// = M/60: 0.167 and 0.233 m beyond d/2 (Φ = 1 − 2e/d ≤ 0, EN 1996-1-1, 6.1.2.2 (6.4); A_c ≤ 0,
+// DIN EN 1996-1-1/NA, NCI zu 6.2; Φ_m = −0.024 · λ, NA.G): compression, plate shear and buckling
+// refused, named at z = −0.50 m (the persistent situation holds).
+TEST_F(CalculatedClosingReason, FailuresOfASituationNotPrintedAreNamedAsWhereItIsPrinted) {
+  struct Case {
+    double M, d;
+  };
+  for (const Case c : {Case{10.0, 30.0}, Case{14.0, 30.0}, Case{10.0, 24.0}}) {
+    SCOPED_TRACE("M = " + std::to_string(c.M) + ", d = " + std::to_string(c.d));
+    std::vector<std::string> reasons[2], lines[2];
+    for (const int shown : {1, 0}) {
+      Kellerwand* w = Sample("W3");
+      ASSERT_NE(w, nullptr);
+      w->Wanddicke = c.d;
+      w->Lasten.WandlastAnzahl = 2;
+      Wandlast& anprall = w->Lasten.Wandlast[1];
+      anprall = Wandlast{};
+      std::snprintf(anprall.name, sizeof anprall.name, "%s", "Anprall");
+      anprall.art = 4;
+      anprall.M = c.M;
+      All_Print_Options(w);
+      w->Druck.Druck_Situation_Aussergewoehnlich = shown;
+      lines[shown] = Report_Lines(w);
+      for (const std::string& l : Unfolded(Closing_Lines(lines[shown])))
+        if (l.rfind("Grund: ", 0) == 0) reasons[shown].push_back(l);
+    }
+    // (the same reasons; the first the one the check points print first where they print it, else
+    // the calculation's governing one)
+    std::sort(reasons[0].begin(), reasons[0].end());
+    std::sort(reasons[1].begin(), reasons[1].end());
+    EXPECT_EQ(reasons[0], reasons[1]) << Dump(lines[0]);
+    ASSERT_EQ(reasons[1].size(), 3u) << Dump(reasons[1]);
+    for (const std::string& r : reasons[1]) EXPECT_NE(r.find(" bei z = -0.50 m nicht"), std::string::npos) << r;
+    // Not printed, the accidental situation's refusals stand in one block at the head.
+    const std::vector<std::string> block =
+        Section(lines[0], "Ma\xE1gebender Nachweis bei z = -0.50 m (nicht erf\x81llt)", "Ma\xE1gebender Nachweis bei");
+    EXPECT_TRUE(Contains(block, "au\xE1" "ergew\x94hnliche Bemessungssituation")) << Dump(lines[0]);
+    const auto count = [](const std::vector<std::string>& ls, const std::string& text) {
+      return std::count_if(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count(block, "Nachweis kann nicht erbracht werden"), 3) << Dump(block);
+    EXPECT_EQ(count(lines[0], "Ma\xE1gebender Nachweis bei z = -0.50 m"), 1) << Dump(lines[0]);
+  }
 }
 
 }  // namespace

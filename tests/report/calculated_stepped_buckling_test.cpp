@@ -387,7 +387,8 @@ TEST_F(CalculatedSteppedBuckling, ClosingNamesEveryFailedCheckBesideASlenderness
   EXPECT_TRUE(Contains(lines, "Ausnutzung U = 1.092 > 1")) << Dump(point);
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   EXPECT_TRUE(Contains(closing, "(Schlankheit der Oberwand \xC5 = h\xCE\\k\xCEr/d\xCE\\v\xCEr = 26.09 > 25)")) << Dump(closing);
-  EXPECT_TRUE(Contains(closing, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = -0.20 m nicht erf\x81llt"))
+  // (at the step's upper side: the upper wall's, as its block names it)
+  EXPECT_TRUE(Contains(closing, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung der Oberwand bei z = -0.20 m nicht erf\x81llt"))
       << Dump(closing);
   EXPECT_TRUE(Contains(closing, "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = -0.20 m nicht erf\x81llt"))
       << Dump(closing);
@@ -468,7 +469,8 @@ TEST_F(CalculatedSteppedBuckling, EachPartShowsWhereItFailsMost) {
 //   √(0.1085/0.30) = 0.0075, e_m = 0.1160, Φ_m = 1.14 · (1 − 2 · 0.1160/0.30) − 0.024 · 13.80 = −0.073.
 // The closing: the compression and the shear at 0.75 m (before: at 0.56 m, the first refused point,
 // whose block was headed "maximale Druckausnutzung"), the upper wall's and the full-thickness
-// wall's buckling, each by its part.
+// wall's buckling, each by its part; the checks at the step's upper side by the upper wall's, as
+// their block names it.
 TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
   Kellerwand* w = Refused_Wall();
   ASSERT_NE(w, nullptr);
@@ -513,8 +515,9 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
       << Dump(lines);
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   const std::vector<std::string> reasons = {
-      "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.75 m nicht erf\x81llt",
-      "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.75 m nicht erf\x81llt",
+      "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung der Oberwand bei z = 0.75 m nicht "
+      "erf\x81llt",
+      "Grund: Nachweis f\x81r Schubbeanspruchung der Oberwand bei z = 0.75 m nicht erf\x81llt",
       "Grund: Knicksicherheitsnachweis der Oberwand bei z = 0.75 m nicht erf\x81llt",
       "Grund: Knicksicherheitsnachweis der Wand in voller Dicke bei z = 2.25 m nicht erf\x81llt"};
   auto at = closing.begin();
@@ -533,8 +536,9 @@ TEST_F(CalculatedSteppedBuckling, RefusedClosingNamesEveryFailedCheck) {
 
 // The same wall with its check point of the largest compression utilisation not printed (the print
 // switch "Wandmitte" off): the compression, the plate shear and the planned eccentricity, which fail
-// most at the step's upper side (z = 0.75 m), are shown where the closing names them, each in a
-// block of its own, and each names the upper wall's part as the check point did. By hand, with the
+// most at the step's upper side (z = 0.75 m), are shown where the closing names them, in one block
+// of that depth (a heading for each would repeat the depth three times over), each naming the upper
+// wall's part as the check point did, and the closing names each by that part. By hand, with the
 // blocks' printed forces on d_v = 0.175 m:
 // - compression: e = 6.94/64.57 = 0.1075 m, Φ = 1 − 2 · 0.1075/0.175 = −0.228 ≤ 0 (EN 1996-1-1,
 //   6.1.2.2 (6.4)), refused;
@@ -559,21 +563,23 @@ TEST_F(CalculatedSteppedBuckling, GoverningBlocksAtTheStepNameTheirPart) {
     }
     if (in) blocks.back().push_back(l);
   }
-  ASSERT_EQ(blocks.size(), 3u) << Dump(lines);
-  const auto block = [&](const std::string& check) -> std::vector<std::string> {
-    for (const std::vector<std::string>& b : blocks)
-      if (!b.empty() && b[0].find(check) != std::string::npos) return b;
-    return {};
+  ASSERT_EQ(blocks.size(), 1u) << Dump(lines);
+  const std::vector<std::string>& at_step = blocks[0];
+  // Each check from its own heading on (the eccentricity's at the block's margin).
+  const auto block = [&](const std::string& check, const std::string& next) {
+    return Section(at_step, check, next.empty() ? "\x01" : next);
   };
   const std::vector<std::string> compression =
-      block("Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
-  const std::vector<std::string> shear = block("Nachweis f\x81r Schubbeanspruchung (Plattenschub)");
-  const std::vector<std::string> eccentricity = block("Nachweis der planm\x84\xE1igen Exzentrizit\x84ten");
+      block("Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung", "Nachweis f\x81r Schubbeanspruchung");
+  const std::vector<std::string> shear =
+      block("Nachweis f\x81r Schubbeanspruchung (Plattenschub)", "Nachweis der planm\x84\xE1igen");
+  const std::vector<std::string> eccentricity = block("Nachweis der planm\x84\xE1igen Exzentrizit\x84ten", "");
+  EXPECT_EQ(at_step.size(), compression.size() + shear.size() + eccentricity.size() + 3) << Dump(at_step);
   for (const auto& [b, part] : {std::pair{&compression, "    Oberwand d\xCE\\v\xCEr = 17.5 cm"},
                                 std::pair{&shear, "    Oberwand d\xCE\\v\xCEr = 17.5 cm"},
                                 std::pair{&eccentricity, "  Oberwand d\xCE\\v\xCEr = 17.5 cm"}}) {
-    ASSERT_GE(b->size(), 2u) << Dump(lines);
-    EXPECT_EQ((*b)[1], part) << Dump(*b);
+    ASSERT_GE(b->size(), 1u) << Dump(lines);
+    EXPECT_EQ((*b)[0], part) << Dump(*b);
   }
   const double N = Number_Behind(compression, "N\xCE\\Ed\xCEr = "),
                M = Number_Behind(compression, "M\xCE\\Ed\xCEr = ");
@@ -590,10 +596,10 @@ TEST_F(CalculatedSteppedBuckling, GoverningBlocksAtTheStepNameTheirPart) {
   EXPECT_NEAR(Number_Behind(eccentricity, "/ (d/3) = "), 1.449, 1e-9) << Dump(eccentricity);
   const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
   for (const char* reason :
-       {"Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 0.75 m nicht "
+       {"Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung der Oberwand bei z = 0.75 m nicht "
         "erf\x81llt",
-        "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 0.75 m nicht erf\x81llt",
-        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.75 m nicht erf\x81llt"})
+        "Grund: Nachweis f\x81r Schubbeanspruchung der Oberwand bei z = 0.75 m nicht erf\x81llt",
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten der Oberwand bei z = 0.75 m nicht erf\x81llt"})
     EXPECT_NE(std::find(closing.begin(), closing.end(), reason), closing.end()) << reason << Dump(closing);
 }
 

@@ -98,12 +98,21 @@ void Check_Masonry_Table(const Bericht& b, const std::vector<Tabelle>& tabellen,
   const auto it = std::find(head.begin(), head.end(), "fd");
   double fd = 0.0;
   if (it == head.end() || !Cell_Number(row[it - head.begin()], &fd)) return;
-  const double t = Wall_Thickness(b) / 100.0;
-  if (t <= 0.0) return;
+  const double d_wand = Wall_Thickness(b) / 100.0;
+  if (d_wand <= 0.0) return;
   char s[400];
   for (const Tabelle& tab : tabellen) {
     if (!tab.Hat("φ") || !tab.Hat("NRd")) continue;
+    // The thickness of each row: with a thinner upper wall its d_v above the step and in the
+    // step's first row (its upper side), d below.
+    bool an_stufe = false;
     for (const Tabellenzeile& z : tab.zeilen) {
+      double tiefe = 0.0, t = d_wand;
+      if (b.d_oben > 0.0 && tab.Hat("z") && Cell_Number(z.zelle.at("z"), &tiefe)) {
+        const bool stufe = std::fabs(tiefe - b.z_stufe) < 0.004;
+        if (tiefe < b.z_stufe - 0.004 || (stufe && !an_stufe)) t = b.d_oben / 100.0;
+        an_stufe = stufe;
+      }
       double phi = 0.0, n_rd = 0.0;
       if (!Cell_Number(z.zelle.at("φ"), &phi) || !Cell_Number(z.zelle.at("NRd"), &n_rd)) continue;
       // A point where the check did not run says so ("nicht geführt !") and has no values.
@@ -124,6 +133,7 @@ void Check_Masonry_Table(const Bericht& b, const std::vector<Tabelle>& tabellen,
       }
     }
   }
+  const double t = d_wand;  // (the limit-load method takes no wall with a thinner upper wall)
   double v = 0.0;
   for (const std::string& l : b.lines) {
     if (!Has(l, "maximale Normalkraft NEd,sup = ") || !Number_After(l, "NRd = ", &v)) continue;
@@ -223,6 +233,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
     struct Versagen {
       std::string check, z;
       double phi, e, u, d;
+      std::string teil = "";  // a check at a facing's step: the part its block names (" der Oberwand" ...)
     };
     const double d_wand = Wall_Thickness(b);
     const auto dicke = [&](const std::string& z, double teil) {
@@ -242,21 +253,28 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
       const std::string pz = m[1].str();
       std::string check = knick ? "Knicksicherheitsnachweis" : "";
       double phi = NAN, e = NAN, teil = 0.0;
+      std::string teil_name;
       bool fest = knick;  // a buckling check's lines name no other check
       for (const std::string& l : p.lines) {
         if (l.empty()) continue;
         // A check's name is its heading: indented under the point, the eccentricity's heading at
-        // the margin (its own lines, indented, belong to it); a block of its own holds one check.
+        // the margin (its own lines, indented, belong to it); a block of its own holds the checks
+        // of its depth, each under its heading (a buckling check's lines stand at its heading's
+        // indent).
         std::string neu;
         if (l.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) neu = l;
-        else if (!fest && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ' &&
+        else if (eigen && (l.rfind("  Nachweis ", 0) == 0 || l == "  Knicksicherheitsnachweis" ||
+                           l.rfind("  Begrenzung der Schlankheit", 0) == 0))
+          neu = l.substr(2);
+        else if (!eigen && !fest && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ' &&
                  check.rfind("Nachweis der planmäßigen", 0) != 0)
           neu = l.substr(2);
-        if (!fest && l.rfind("  Nachweis ", 0) == 0) neu = l.substr(2);
-        if (!neu.empty() && !(eigen && !check.empty())) {
+        if (!eigen && !fest && l.rfind("  Nachweis ", 0) == 0) neu = l.substr(2);
+        if (!neu.empty()) {
           check = neu;
           phi = e = NAN;
           teil = 0.0;
+          teil_name.clear();
           fest = fest || check.rfind("Knicksicherheitsnachweis", 0) == 0;
         }
         // A stepped wall's buckling check names its part.
@@ -266,7 +284,10 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
         }
         double v = 0.0;
         // (a part line at a facing's step, or a stepped wall's buckling part)
-        if (Number_After(l, "Oberwand dv = ", &v) || Number_After(l, "Wand in voller Dicke d = ", &v)) teil = v;
+        if (Number_After(l, "Oberwand dv = ", &v) || Number_After(l, "Wand in voller Dicke d = ", &v)) {
+          teil = v;
+          teil_name = Has(l, "Oberwand dv = ") ? " der Oberwand" : " der Wand in voller Dicke";
+        }
         if (Number_After(l, "Abminderungsfaktor φ = ", &v)) phi = v;
         if (Has(l, "ausmitte e") && Number_After(l, " = ", &v)) e = v;
         if (!Failed_Check(l) || Has(l, "nicht zugelassen") || check.empty() ||
@@ -274,7 +295,9 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
           continue;
         double u = HUGE_VAL;
         if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
-        liste.push_back({check, pz, phi, e, u, dicke(pz, teil)});
+        // (a buckling check's part is in its name)
+        liste.push_back({check, pz, phi, e, u, dicke(pz, teil),
+                         check.rfind("Knicksicherheitsnachweis", 0) == 0 ? "" : teil_name});
       }
     }
     // The limit load at its points (below the ceiling at the head's depth), and in a block of its
@@ -314,14 +337,21 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
       return Kellerwand_Mw_Seite_Gilt_Vor(seite(a), seite(c));
     };
     // A block's check is the reason's (its heading may go on in parentheses: "(Plattenschub)").
-    const auto ist = [](const std::string& check, const std::string& name) {
-      return check.rfind(name, 0) == 0 && (check.size() == name.size() || check.compare(name.size(), 2, " (") == 0);
+    // A check at a facing's step is named by the part its block names.
+    const auto ist = [](const Versagen& v, std::string name) {
+      if (!v.teil.empty()) {
+        if (name.size() < v.teil.size() || name.compare(name.size() - v.teil.size(), v.teil.size(), v.teil) != 0)
+          return false;
+        name.resize(name.size() - v.teil.size());
+      }
+      return v.check.rfind(name, 0) == 0 &&
+             (v.check.size() == name.size() || v.check.compare(name.size(), 2, " (") == 0);
     };
     for (const auto& [name, z] : reasons) {
       // The failed blocks of the named check: the worst at the reason's depth, and any worse.
       const Versagen* dort = nullptr;
       for (const Versagen& v : liste)
-        if (ist(v.check, name) && v.z == z &&
+        if (ist(v, name) && v.z == z &&
             (dort == nullptr || mehr(v, *dort)))
           dort = &v;
       if (dort == nullptr) {
@@ -329,7 +359,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
         continue;
       }
       for (const Versagen& v : liste)
-        if (ist(v.check, name) && mehr(v, *dort)) {
+        if (ist(v, name) && mehr(v, *dort)) {
           faults->push_back("the masonry closing names " + name + " at " + z + " m; it fails more at " + v.z + " m");
           break;
         }

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "report/earth_depth_rows.h"
-#include "report/wall_results.h"
 #include "standards/norm_codes.h"
 #include "wall_matrix.h"
 
@@ -104,7 +103,9 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (Kellerwand_Oberwand(*w)) {
       bericht.d_oben = w->VerblenderDicke;
-      bericht.z_stufe = Get_Printed_Kept_Depth(Make_Wall_Results_Context(w), Kellerwand_Stufentiefe(*w));
+      // (depths printed from the ground level with soil in use; the run's levels are given back
+      // after the report, so taken from the record's heights)
+      bericht.z_stufe = Kellerwand_Stufentiefe(*w) - (Kellerwand_Mit_Boden(*w) ? w->Freihoehe : 0.0);
     }
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;

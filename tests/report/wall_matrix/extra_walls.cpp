@@ -146,6 +146,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   Add_Stability_Checks_Alone(z);
   Add_Max_Rho_Option(z);
   Add_Cantilever_Given_Depth(z);
+  Add_Stepped_Refusals(z);
   return z;
 }
 

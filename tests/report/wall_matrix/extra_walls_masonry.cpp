@@ -150,4 +150,24 @@ void Add_Stability_Checks_Alone(std::vector<Zusatzwand>& z) {
                nur(0, 0, 1, true), true});
 }
 
+// W3 2.75 m high with an upper wall 1.25 m long of 17.5 cm on 30 cm (its step 1.25 m below the
+// head), restrained 50 % at the head and 70 % at the foot, V = 20 kN/m: its refusals without a
+// ratio (the plate shear's A_c ≤ 0, the planned eccentricities beyond d/3) fail most where e/d is
+// largest with the thickness of the point, in the upper wall, not where e is largest, in the wall
+// in full thickness: the reasons' invariant reads e/d of each block with its thickness.
+void Add_Stepped_Refusals(std::vector<Zusatzwand>& z) {
+  const auto gestuft = [](Kellerwand* w) {
+    w->Wandhoehe = 2.75;
+    w->Knicklaenge = 2.75;
+    w->Lagerungsart = 1;
+    w->EinspanngradKopf = 50.0;
+    w->EinspanngradFuss = 70.0;
+    w->VerblenderHoehe = 1.25;
+    w->VerblenderDicke = 17.5;
+    w->Lasten.Wandlast[0].V = 20.0;
+  };
+  for (int norm : {N_EC6_DEUTSCHLAND, N_DIN1053})
+    z.push_back({"W3 stepped, refusals by e/d", {norm, 0, 0, 0, 0, 0, -1, -1, -1, 0}, gestuft, true});
+}
+
 }  // namespace wall_matrix

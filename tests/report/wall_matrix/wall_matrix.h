@@ -173,6 +173,7 @@ void Add_Two_Layer_Limit_Load(std::vector<Zusatzwand>& z);
 void Add_Slenderness_And_Limit_Load_Conditions(std::vector<Zusatzwand>& z);
 void Add_Stability_Checks_Alone(std::vector<Zusatzwand>& z);
 void Add_Cantilever_Given_Depth(std::vector<Zusatzwand>& z);
+void Add_Stepped_Refusals(std::vector<Zusatzwand>& z);
 // extra_walls_concrete.cpp
 void Add_Concrete_Grades(std::vector<Zusatzwand>& z);
 void Add_Not_Designable(std::vector<Zusatzwand>& z);
