@@ -11,6 +11,7 @@
 #include "rcbridge/plain_wall_rule.h"
 #include "rcbridge/record_filler.h"
 #include "rcbridge/shear_governing_combination.h"
+#include "rcbridge/slenderness_limit.h"
 #include "rcbridge/state_block.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/check_standard.h"
@@ -135,7 +136,7 @@ void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos
     grenze = std::max(25.0, 16.0 / std::sqrt(n));
   }
   erg->Schlankheit_Grenze = std::max(erg->Schlankheit_Grenze, grenze);
-  if (lambda > grenze + 0.001) erg->Flags |= STB_ERG_SCHLANK;
+  if (Schlankheit_Ueber_Grenze(lambda, grenze)) erg->Flags |= STB_ERG_SCHLANK;
 }
 
 // Plain concrete (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.1): every combination with compression
@@ -660,7 +661,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
           erg->Schlankheit_Wert2 = 2.5;
           if (erg->Schlankheit > 2.501) erg->Flags |= STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT;
         }
-        if (erg->Schlankheit > erg->Schlankheit_Grenze + 0.001)
+        if (Schlankheit_Ueber_Grenze(erg->Schlankheit, erg->Schlankheit_Grenze))
           erg->Flags |= STB_ERG_SCHLANK_UNBEWEHRT;
       }
       if (!Unbewehrt_Pruefen(satz, pos, erg)) {
