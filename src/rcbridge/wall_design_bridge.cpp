@@ -8,8 +8,10 @@
 #include "qwt/shell.h"
 #include "rcbridge/check_adapters.h"
 #include "rcbridge/design_run.h"
+#include "rcbridge/plain_wall_rule.h"
 #include "rcbridge/record_filler.h"
 #include "rcbridge/shear_governing_combination.h"
+#include "rcbridge/slenderness_limit.h"
 #include "rcbridge/state_block.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/check_standard.h"
@@ -134,13 +136,13 @@ void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos
     grenze = std::max(25.0, 16.0 / std::sqrt(n));
   }
   erg->Schlankheit_Grenze = std::max(erg->Schlankheit_Grenze, grenze);
-  if (lambda > grenze + 0.001) erg->Flags |= STB_ERG_SCHLANK;
+  if (Schlankheit_Ueber_Grenze(lambda, grenze)) erg->Flags |= STB_ERG_SCHLANK;
 }
 
 // Plain concrete (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.1): every combination with compression
 // must stay within N_Rd = −fcd · h · Φ (per metre); a combination without compression that
-// carries a moment cannot be carried by plain concrete. The worst combination is kept.
-// Returns false when one fails.
+// carries a moment cannot be carried by plain concrete (plain_wall_rule.h). The worst combination
+// is kept. Returns false when one fails.
 bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos,
                        KellerwandStbErgebnis* erg) {
   const StbMaterialSatz& m = satz->Materialsatz;
@@ -156,7 +158,7 @@ bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPositio
     const StbLastkombination& L = satz->Lastkombinationen[i];
     const double N = std::fabs(L.N) < 0.001 ? 0.0 : L.Faktor * L.N;
     const double M = std::fabs(L.M) < 0.001 ? 0.0 : L.Faktor * L.M;
-    double e = 0.0, NRd = 0.0, ausnutzung = 0.0;
+    double e = 0.0, NRd = 0.0;
     if (N < -0.001) {
       e = std::fabs(M / N);
       double faktor = 1.0 - 2.0 * e / h;
@@ -168,11 +170,9 @@ bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPositio
       }
       faktor = std::max(faktor, 0.0);
       NRd = -1000.0 * fcd * h * sf * faktor;
-      ausnutzung = NRd < 0.0 ? N / NRd : 1e100;
-    } else if (M != 0.0) {
-      ausnutzung = 1e100;  // bending without compression
     }
-    if (ausnutzung > 1.0 + 1e-9) ok = false;
+    const double ausnutzung = Unbewehrt_Ausnutzung(N, M, NRd);
+    if (!Unbewehrt_Getragen(N, M, NRd)) ok = false;
     if (ausnutzung > schlechteste) {
       schlechteste = ausnutzung;
       erg->N_massgebend = N;
@@ -661,7 +661,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
           erg->Schlankheit_Wert2 = 2.5;
           if (erg->Schlankheit > 2.501) erg->Flags |= STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT;
         }
-        if (erg->Schlankheit > erg->Schlankheit_Grenze + 0.001)
+        if (Schlankheit_Ueber_Grenze(erg->Schlankheit, erg->Schlankheit_Grenze))
           erg->Flags |= STB_ERG_SCHLANK_UNBEWEHRT;
       }
       if (!Unbewehrt_Pruefen(satz, pos, erg)) {

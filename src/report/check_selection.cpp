@@ -5,6 +5,7 @@
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
+#include "rcbridge/slenderness_limit.h"
 #include "bemop/mw_bemop.h"
 #include "bemop/mw_bemop_report.h"
 #include "bemop/stb_bemop.h"
@@ -237,11 +238,23 @@ bool Second_Order_Not_Designed(const Kellerwand* w) {
   return (k.status & KW_SCHLANKHEIT_THEORIE_II) != 0;
 }
 
+namespace {
+
+// The relation of the slenderness to its limit as the design judged it: ">" only beyond it
+// (Schlankheit_Ueber_Grenze), else "<" or, where the two are equal or within the design's
+// tolerance, "≤".
+const char* Slenderness_Sign(double lambda, double limit) {
+  if (Schlankheit_Ueber_Grenze(lambda, limit)) return ">";
+  return static_cast<float>(lambda) < static_cast<float>(limit) ? "<" : "≤"_cp;
+}
+
+}  // namespace
+
 void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
   const KellerwandSchlankheit& k = w->Ergebnisse.schlankheit;
   if (!w->Ergebnisse.material.neu || k.lambda <= 0.001) return;
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  const char* s1 = Get_Relation_Sign_LE(static_cast<float>(k.lambda), static_cast<float>(k.grenze));
+  const char* s1 = Slenderness_Sign(k.lambda, k.grenze);
   const bool exceeded = k.status & KW_SCHLANKHEIT_UEBERSCHRITTEN;
   bool second_order_line = true;
   if (k.status & KW_SCHLANKHEIT_LCOL_H) {

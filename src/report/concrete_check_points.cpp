@@ -12,6 +12,7 @@
 #include "bemop/stb_bemop.h"
 #include "markup/free_text.h"
 #include "markup/relation_signs.h"
+#include "rcbridge/plain_wall_rule.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/limit_diameters.h"
 #include "report/check_lines.h"
@@ -334,13 +335,24 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     Report_Printf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
     Report_Printf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,
                  x.N_Rd);
+    // Carried or not by the design's own rule on the governing combination it kept; the sign
+    // states the relation of the two values printed ("≥" where they are equal and carried).
+    const bool carried = Unbewehrt_Getragen(x.N_Ed, x.M_Ed, x.N_Rd);
+    const float n_ed = static_cast<float>(x.N_Ed), n_rd = static_cast<float>(x.N_Rd);
     Report_Printf(f, "   minimale Normalkraft min N╬\\Ed╬r %s N╬\\Rd╬r"_zev,
-                 Get_Relation_Sign_LE(static_cast<float>(x.N_Ed), static_cast<float>(x.N_Rd)));
-    if (x.N_Ed <= x.N_Rd) {
+                 carried ? Get_Relation_Sign_GE(n_ed, n_rd) : Get_Relation_Sign_LE(n_ed, n_rd));
+    if (!carried) {
       std::fputs("  ╬H>>> Fehler:  Bewehrung erforderlich <<<\n"_zev, f);
       return false;
     }
     Report_Printf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
+    // The section carries its normal force, yet the design failed here (the compressive stress of
+    // the plain section, its shear check): not designable, as its table by depth and the closing say.
+    if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
+      std::fputs(Not_Determined, f);
+      Write_Design_Failure_Reasons(f, "   ", w, x.h, g.versagen);
+      return false;
+    }
   }
   Write_Section_Values(f, combinations);
   // The simplified fire check belongs to the persistent situation (its forces are those of the

@@ -4,6 +4,7 @@
 // (the hand values of the foot section in wallcalc/check_point_values_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "report/wall_dimensions.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "reset_fixture.h"
@@ -192,6 +194,81 @@ TEST_F(FootValues, PlainWallPrintsNoSectionValues) {
   }
   EXPECT_TRUE(unbewehrt) << dump;
   Reset_Module_State();
+}
+
+// A plain wall's check point judges its normal force by the design's own rule and shows a point
+// whose design failed for another reason as not designable: its block, its row of the table by
+// depth and the closing say the same (DIN 1045-1, 10.2). The wall of the fixture (3.0 m, 30 cm,
+// C20/25, hinged at head and foot) in plain concrete, own weight 25 kN/m³, the ground 2.0 m below
+// the head (the head at z = −2.00 m), a head load V (permanent, γ_G = 1.35) with a moment
+// M = 0.03 V.
+//  - V = 0: the head carries no force (no load, the own weight begins there; hinged: M = 0),
+//    U = 0, carried. (The block refused it as "min N_Ed ≤ N_Rd" (0 ≤ 0) while its row and the
+//    closing passed it.)
+//  - V = 1340 kN/m: N_Ed = −1.35 · 1340 = −1809.00 kN/m, M_Ed = 1.35 · 40.2 = 54.27 kNm/m,
+//    e_0 = 30 mm, e_a = l_0/400 = 7.5 mm, Φ = 1 − 2 · 37.5/300 = 0.75, of a slender wall
+//    (l_col/h = 10 > 2.5) 1.14 · 0.75 − 0.02 · 10 = 0.655; f_cd = 0.85 · 20 / 1.8 = 9.444 MN/m²,
+//    N_Rd = −9.444 · 0.30 · 0.655 = −1.8558 MN/m: carried (U = 0.975). Its compressive edge stress
+//    1.809/0.30 + 0.05427 · 6/0.30² = 6.03 + 3.62 = 9.65 > f_cd = 9.44 MN/m² fails the section's
+//    stress check (its shear design): not designable. (The block passed it, V_Ed = −1.00 kN/m
+//    "≤ V_Rd,ct = −1.00", while its row and the closing refused it.) V = 1300 kN/m keeps
+//    7.2 · 1300 = 9.36 MN/m² and passes.
+TEST_F(FootValues, PlainWallCheckPointJudgedAsItsTableAndClosing) {
+  struct Case {
+    double V;
+    bool designed;
+    std::vector<std::string> verdict;  // the lines of the head's block from the normal force on
+  };
+  const std::string nicht_erforderlich = std::string("  ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !";
+  const Case cases[] = {
+      {0.0, true, {"minimale Normalkraft min N╬\\Ed╬r ≥ N╬\\Rd╬r"_zev + nicht_erforderlich}},
+      {1300.0, true, {"minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev + nicht_erforderlich}},
+      {1340.0, false,
+       {"minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev + nicht_erforderlich,
+        "╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<"_zev, "Grund: die Querkraftbemessung (GZT) ist hier nicht möglich"_cp}},
+  };
+  for (const Case& c : cases) {
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->din_unbewehrt = 1;
+    w->Wichte = 25.0;
+    w->Freihoehe = 2.0;
+    w->Druck.Druck_Nachweise_Tabelle = 1;
+    if (c.V > 0.0) {
+      w->Lasten.WandlastAnzahl = 1;
+      w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, c.V, 0.03 * c.V, 2, 0};
+    }
+    Form_Working_File_Names(1);
+    ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+    const std::vector<std::string> all =
+        report_test::All_Lines(report_test::Parse(wall_test::Read_File(dir / "W1_01.ZEV")));
+    const std::string dump = report_test::Dump(all);
+    std::vector<std::string> head = report_test::Lines_Between(all, "Nachweise am Wandkopf", "Rissnachweis");
+    for (std::string& l : head) l.erase(0, l.find_first_not_of(' '));
+    const auto from = std::find_if(head.begin(), head.end(),
+                                   [](const std::string& l) { return l.rfind("minimale Normalkraft", 0) == 0; });
+    ASSERT_NE(from, head.end()) << c.V << dump;
+    EXPECT_EQ(std::vector<std::string>(from, std::min(head.end(), from + static_cast<long>(c.verdict.size()))),
+              c.verdict)
+        << c.V << dump;
+    if (c.designed) EXPECT_TRUE(std::none_of(from, head.end(), [](const std::string& l) { return l.find("Fehler") != std::string::npos; }))
+        << c.V << dump;
+    // The head's row of the reinforcement table by depth (the first after its head and units).
+    const auto table = std::find_if(all.begin(), all.end(),
+                                    [](const std::string& l) { return l.find("zul N╬\\Rd╬r"_zev) != std::string::npos; });
+    ASSERT_LT(table + 2, all.end()) << dump;
+    const std::string& row = *(table + 2);
+    EXPECT_EQ(std::strtod(row.c_str(), nullptr), -2.0) << row;
+    EXPECT_EQ(row.find("nicht bemessbar") == std::string::npos, c.designed) << c.V << "\n" << row;
+    std::string closing;
+    for (const std::string& l : report_test::Closing_Lines(all)) closing += l + "\n";
+    EXPECT_EQ(closing.find("Tragfähigkeit (Nachweis für unbewehrten Beton)"_cp) != std::string::npos, c.designed)
+        << c.V << "\n" << closing;
+    EXPECT_EQ(closing.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r"_zev) != std::string::npos, !c.designed)
+        << c.V << "\n" << closing;
+    if (!c.designed)
+      EXPECT_NE(closing.find("zuerst bei z = -2.00 m ab GOK"), std::string::npos) << closing;
+    Reset_Module_State();
+  }
 }
 
 }  // namespace

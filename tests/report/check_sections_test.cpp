@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -1571,6 +1572,55 @@ TEST_F(CheckSections, UnreinforcedWall) {
                 .find("╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev),
             std::string::npos)
       << failed;
+}
+
+// An unreinforced wall's block judges the governing combination's normal force as the design
+// does (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.1: carried while N_Ed ≥ N_Rd, compression negative; a
+// moment without compression is not): the record, its row by depth ("> nicht bemessbar" where the
+// design failed) and the block never part. By hand, U = N_Ed / N_Rd: −400 / −400 = 1 carried (at
+// its limit, not beyond it); −400.0000002 / −400 = 1 + 5e-10, equal within the rounding of the
+// design's factors, carried; −400.5 / −400 = 1.00125 not; N = M = 0 (the head of a wall without
+// load) carried; M = 5 without compression not.
+TEST_F(CheckSections, UnreinforcedWallJudgedAsTheDesign) {
+  struct Case {
+    double N_Ed, M_Ed, N_Rd;
+    bool carried;
+    std::string verdict;
+  };
+  const std::string ok = std::string("  ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !";
+  const std::string refused = "  ╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev;
+  const std::string line = "minimale Normalkraft min N╬\\Ed╬r "_zev;
+  const Case cases[] = {
+      {-400.0, 20.0, -400.0, true, line + "≥ N╬\\Rd╬r"_zev + ok},
+      {-400.0000002, 20.0, -400.0, true, line + "≥ N╬\\Rd╬r"_zev + ok},
+      {-400.5, 20.0, -400.0, false, line + "< N╬\\Rd╬r"_zev + refused},
+      {0.0, 0.0, 0.0, true, line + "≥ N╬\\Rd╬r"_zev + ok},
+      {0.0, 5.0, 0.0, false, line + "≤ N╬\\Rd╬r"_zev + refused},
+  };
+  for (const Case& c : cases) {
+    Kellerwand* w = Concrete_Wall();
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    r.stb.flags = KW_STB_UNBEWEHRT | (c.carried ? 0 : KW_STB_FEHLER | KW_STB_FEHLER_BIEGUNG);
+    for (int i = 0; i < N; ++i) {
+      StbPunktErgebnis& p = r.stb_punkte[i];
+      for (double& a : p.situation[0].bewehrung) a = c.carried ? 0.0 : -1.0;
+      StbSchubErgebnis& x = p.schub[0];
+      x.N_Ed = c.N_Ed;
+      x.M_Ed = c.M_Ed;
+      x.N_Rd = c.N_Rd;
+    }
+    const std::vector<std::string> lines = Table_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+    std::vector<std::string> head = Lines_Between(lines, "Nachweise am Wandkopf", "Querkraftbemessung");
+    const auto verdict = std::find_if(head.begin(), head.end(), [](const std::string& l) {
+      return l.find("minimale Normalkraft") != std::string::npos;
+    });
+    ASSERT_NE(verdict, head.end()) << Dumped(head);
+    EXPECT_EQ(verdict->substr(verdict->find_first_not_of(' ')), c.verdict) << c.N_Ed << " " << c.M_Ed;
+    // The head's row of the reinforcement table by depth: z = −0.30 m (the ground 0.3 m below it).
+    const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" -0.30 ", 0) == 0; });
+    ASSERT_NE(row, lines.end()) << Dumped(lines);
+    EXPECT_EQ(row->find("nicht bemessbar") == std::string::npos, c.carried) << *row;
+  }
 }
 
 // With an accidental situation in the calculation every situation shown gets its sub-heading,

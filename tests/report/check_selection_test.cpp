@@ -135,6 +135,16 @@ TEST_F(CheckSelection, SlendernessBlock) {
       {30.0, 25.0, KW_SCHLANKHEIT_THEORIE_II,
        {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 30.00  >  25.0"_cp,
         "╬Hschlankes Bauteil  "_cp + Arrow + "  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt."_cp}},
+      // Within the design's tolerance (beyond a limit only by more than 0.001): 25.0005 is not above
+      // λ_lim = 25 (DIN 1045-1, 8.6.3 (1): no second-order design, the verdict beside it), nor
+      // 85.0005 above the admissible l_col/h = 85 of a plain wall (DIN 1045-1, 10.2: no
+      // "überschritten", and the closing, which reads the same bit, passes it): "≤", never ">".
+      {25.0005, 25.0, 0, {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 25.00  ≤  25.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
+      {85.0005, 85.0, KW_SCHLANKHEIT_LCOL_H,
+       {"╬HSchlankheit λ = l╬\\col╬r╬H/h = 85.00  ≤  85.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
+      {85.0011, 85.0, KW_SCHLANKHEIT_LCOL_H | KW_SCHLANKHEIT_UEBERSCHRITTEN,
+       {"╬HSchlankheit λ = l╬\\col╬r╬H/h = 85.00  >  85.0"_cp,
+        "╬H                                >  35.0  "_cp + Arrow + "  zulässige Schlankheit überschritten!"_cp}},
       // A reinforced wall without compression has no limit (16 / √n grows without bound).
       {31.75, 0.0, 0,
        {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 31.75  (ohne Druckkraft keine Grenzschlankheit)  "_cp + Arrow +
