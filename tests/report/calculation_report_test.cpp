@@ -250,8 +250,11 @@ TEST_F(FootValues, PlainWallCheckPointJudgedAsItsTableAndClosing) {
     EXPECT_EQ(std::vector<std::string>(from, std::min(head.end(), from + static_cast<long>(c.verdict.size()))),
               c.verdict)
         << c.V << dump;
-    if (c.designed) EXPECT_TRUE(std::none_of(from, head.end(), [](const std::string& l) { return l.find("Fehler") != std::string::npos; }))
-        << c.V << dump;
+    if (c.designed) {
+      EXPECT_TRUE(
+          std::none_of(from, head.end(), [](const std::string& l) { return l.find("Fehler") != std::string::npos; }))
+          << c.V << dump;
+    }
     // The head's row of the reinforcement table by depth (the first after its head and units).
     const auto table = std::find_if(all.begin(), all.end(),
                                     [](const std::string& l) { return l.find("zul N╬\\Rd╬r"_zev) != std::string::npos; });
@@ -265,8 +268,9 @@ TEST_F(FootValues, PlainWallCheckPointJudgedAsItsTableAndClosing) {
         << c.V << "\n" << closing;
     EXPECT_EQ(closing.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r"_zev) != std::string::npos, !c.designed)
         << c.V << "\n" << closing;
-    if (!c.designed)
+    if (!c.designed) {
       EXPECT_NE(closing.find("zuerst bei z = -2.00 m ab GOK"), std::string::npos) << closing;
+    }
     Reset_Module_State();
   }
 }
