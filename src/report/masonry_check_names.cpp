@@ -72,11 +72,15 @@ std::string Masonry_Buckling_Check_Name(SlendernessPart part) {
   return Masonry_Name_With_Part(Kellerwand_Mw_Nachweis_Name(MwNachweisArt::Knicken), part);
 }
 
-std::string Masonry_Check_Name_At(const Kellerwand* w, MwNachweisArt kind, const MwStelle& at) {
+SlendernessPart Masonry_Part_At(const Kellerwand* w, MwNachweisArt kind, const MwStelle& at) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   if (kind != MwNachweisArt::Knicken || at.satz < 0 || at.satz >= KW_KNICK_SAETZE || at.situation < 0 ||
       at.situation >= KW_SITUATIONEN)
-    return Kellerwand_Mw_Nachweis_Name(kind);
-  return Masonry_Buckling_Check_Name(
-      Masonry_Slenderness_Part(w, r.mw_knicken[at.satz].situation[at.situation].flags));
+    return SlendernessPart::Wall;
+  return Masonry_Slenderness_Part(w, r.mw_knicken[at.satz].situation[at.situation].flags);
+}
+
+std::string Masonry_Check_Name_At(const Kellerwand* w, MwNachweisArt kind, const MwStelle& at) {
+  if (kind != MwNachweisArt::Knicken) return Kellerwand_Mw_Nachweis_Name(kind);
+  return Masonry_Buckling_Check_Name(Masonry_Part_At(w, kind, at));
 }

@@ -49,6 +49,9 @@ extern const char* const Masonry_Eccentricity_Check;
 // wall the part ("Knicksicherheitsnachweis der Oberwand", "... der Wand in voller Dicke"), else
 // "Knicksicherheitsnachweis".
 std::string Masonry_Buckling_Check_Name(SlendernessPart part);
+// The part a check names at its record `at`: a stepped wall's buckling check the part of its
+// buckling record; every other check, or a record there is none of, the wall.
+SlendernessPart Masonry_Part_At(const Kellerwand* wall, MwNachweisArt kind, const MwStelle& at);
 // The name of a check as the closing gives it at its record `at`: a stepped wall's buckling check
 // with its part, every other by the name the calculation gives it (`Kellerwand_Mw_Nachweis_Name`).
 std::string Masonry_Check_Name_At(const Kellerwand* wall, MwNachweisArt kind, const MwStelle& at);

@@ -404,6 +404,13 @@ bool First_Printed_Failure(const Kellerwand* w, const std::vector<MasonryPrinted
   return false;
 }
 
+// Whether a buckling block printed at point p (where it says a slenderness refusal there).
+bool Buckling_Printed_At(const std::vector<MasonryPrintedPoint>& printed, int p) {
+  for (const MasonryPrintedPoint& q : printed)
+    if (q.index == p && q.kind == MwNachweisArt::Knicken) return true;
+  return false;
+}
+
 // Whether the check points printed check g's record `at` (its point, at a node the side whose
 // record holds it, its situation; a buckling check's record, or another buckling record at that
 // point of the same part: the same check): the planned eccentricity has one record at a point.
@@ -465,8 +472,7 @@ void Add_Governing_Block(const WallResultsContext& c, MasonryVerdict& v, MwNachw
   if (g == MwNachweisArt::Schlankheit) {
     // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
     // said it.
-    for (const MasonryPrintedPoint& q : v.printed)
-      if (q.index == at.punkt && q.kind == MwNachweisArt::Knicken) return;
+    if (Buckling_Printed_At(v.printed, at.punkt)) return;
     failed = true;
   } else {
     // The buckling record the value came from (buckling is checked at the special points only).
@@ -498,10 +504,9 @@ void Decide_Governing_Blocks(const WallResultsContext& c, MasonryVerdict& v) {
   bool among = false;
   for (const MasonryFailedCheck& x : failed) among = among || x.kind == governing;
   // The summary's governing check where the failed checks do not show it: its largest
-  // utilisation, the slenderness beyond its limit; a failure the check points printed stands
-  // there already.
-  MwZusammenfassung first;
-  if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !First_Printed_Failure(w, v.printed, &first))) {
+  // utilisation, the slenderness beyond its limit; a failure the check points printed (the
+  // stability verdict's first) stands there already.
+  if (!among && ((m.flags & KW_MW_SCHLANKHEIT) || !v.stability.named_first)) {
     const bool names_failure = Masonry_Summary_Names_Failure(m);
     if (Masonry_Summary_Names_Governing(m) || names_failure)
       Add_Governing_Block(c, v, governing, m.z_max, m.stelle_max, names_failure);
@@ -573,15 +578,7 @@ void Decide_Governing_Limit_Load(const Kellerwand* w, MasonryVerdict& v) {
 // Whether failed check x is the check the summary names first (kind `kind` at record `at`; a
 // stepped wall's buckling check by its part).
 bool Same_Check(const Kellerwand* w, const MasonryFailedCheck& x, MwNachweisArt kind, const MwStelle& at) {
-  if (x.kind != kind) return false;
-  if (kind != MwNachweisArt::Knicken) return true;
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  const bool record =
-      at.satz >= 0 && at.satz < KW_KNICK_SAETZE && at.situation >= 0 && at.situation < KW_SITUATIONEN;
-  const SlendernessPart part =
-      record ? Masonry_Slenderness_Part(w, r.mw_knicken[at.satz].situation[at.situation].flags)
-             : SlendernessPart::Wall;
-  return x.part == part;
+  return x.kind == kind && (kind != MwNachweisArt::Knicken || x.part == Masonry_Part_At(w, kind, at));
 }
 
 // The reasons of the closing where the stability is not ensured for the slenderness or a failed
@@ -597,10 +594,7 @@ void Decide_Reasons(const WallResultsContext& c, MasonryVerdict& v) {
     // stepped strip's length, then every other check that failed, each once.
     if (r.mw.flags & KW_MW_SCHLANKHEIT) {
       const int p = Kellerwand_Schlankheit_Punkt(*w);
-      bool buckling = false;
-      for (const MasonryPrintedPoint& q : v.printed)
-        buckling = buckling || (q.index == p && q.kind == MwNachweisArt::Knicken);
-      v.reasons.push_back({buckling ? MW_KNICKNACHWEIS : Masonry_Slenderness_Check,
+      v.reasons.push_back({Buckling_Printed_At(v.printed, p) ? MW_KNICKNACHWEIS : Masonry_Slenderness_Check,
                            r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
                            " (" +
                                Masonry_Slenderness_Words(w, r.mw.schlankheit,
