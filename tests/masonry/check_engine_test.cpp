@@ -496,7 +496,7 @@ TEST_F(Engine, PlannedEccentricitiesOfBothCombinations) {
 // characteristic combination; the checks' tolerance of 0.5 mm), and its utilisation U = 3·e/d is
 // then 1 exactly: 3·(d/3)/d of doubles is 1.0000000000000002 for d = 11.5, 21.5, 23, 41.5, 43, 44.5
 // and 46 cm, and a kept utilisation above 1 fails. Beyond the band the check fails with U above 1.
-// N = −100 kN/m, M = 100 · e (e = |M/N|), out of the plane.
+// N = −100 kN/m, M = 100 · e (e = |M/N|), out of the plane; e from d/3 up by 1e-6 m to 1 mm.
 TEST_F(Engine, PlannedEccentricityWithinItsToleranceIsMetExactly) {
   MwBemop& p = *r.parameter;
   p.nw_exzentrizitaet = 1;
@@ -506,7 +506,8 @@ TEST_F(Engine, PlannedEccentricityWithinItsToleranceIsMetExactly) {
       double e;
       bool met;
     };
-    for (const Case c : {Case{third, true}, Case{third + 0.0004, true}, Case{third + 0.0006, false}}) {
+    for (const Case c : {Case{third, true}, Case{third + 1e-6, true}, Case{third + 0.0001, true},
+                         Case{third + 0.0004, true}, Case{third + 0.0006, false}, Case{third + 0.001, false}}) {
       SCOPED_TRACE("d = " + std::to_string(d) + " cm, e = " + std::to_string(c.e));
       r.dicke = d;
       r.n_char = 1;
