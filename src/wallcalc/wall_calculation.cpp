@@ -67,10 +67,17 @@ int Datenfehler(FILE* f, const std::string& grund) {
 // record's check drops counts every depth from its head, as the report's ground depth does. The
 // range spans the wall's height as the beam takes it (its foot h − a the depth of the wall foot,
 // not the backfill height the soil rule compares, `Kellerwand_Anschuetthoehe`, which keeps the
-// file's decimals); the first layer reaches down to the foot. A layer record behind the declared
-// ones enters the earth pressure where the declared layers, so set, end above the foot: the
-// file's reader refuses such a block by this rule (`Check_Schichten_Wie_Angegeben`,
-// src/wall/kellerwand_file.cpp) and keeps no record beyond the soil sheet's two.
+// file's decimals). The file's reader refuses declared layers that end above the foot with a
+// further record behind them (`Check_Schichten_Wie_Angegeben`, src/wall/kellerwand_file.cpp) and
+// keeps no record beyond the soil sheet's two.
+//
+// The soil is the one the soil sheet declares, below the foot too, where a surcharge's band
+// reaches (the lines from a strip's edges at the friction angle and at the sliding angle run
+// through the soil below the foot before they meet the wall's plane): one declared layer is
+// that layer everywhere, so a record behind it (every wall holds two, the second shown by no
+// sheet and no page) takes its soil for the run; two declared layers are layer 1 down to its
+// depth z_2 and layer 2 below it, also where z_2 lies below the foot (the wall then holds one
+// layer, and the page shows one). The report driver gives the records back as read.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
@@ -97,10 +104,16 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   b.verdichtung_z2 = 0.0;
   if (!boden || b.schichten == nullptr || b.n_schichten < 1) return;
   if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
+  const int angegeben = std::clamp(w.Schichtanzahl, 1, b.n_schichten);
+  for (int i = angegeben; i < b.n_schichten; ++i) {
+    const double dicke = b.schichten[i].dicke;
+    b.schichten[i] = b.schichten[angegeben - 1];
+    b.schichten[i].dicke = dicke;
+  }
   if (w.Schichtanzahl == 1) {
     b.schichten[0].dicke = p.fuss;
   } else if (b.schichten[0].dicke > p.fuss) {
-    b.schichten[0].dicke = p.fuss;
+    // Layer 1 reaches below the foot: the wall holds one layer; layer 2 still lies below z_2.
     w.Schichtanzahl = 1;
   }
 }

@@ -31,10 +31,10 @@ inline constexpr int CALC_RUN_FAILED = 2;
 int Calc_Kellerwand(Kellerwand* wall, FILE* error_list, bool interactive = false);
 
 // What the calculation normalises in the record for its run and the report describes: the soil
-// layers in use and their records (the first layer cut to the backfill height, coefficients
-// limited), the masonry buckling switch, the slope record (the unit weight of the first layer),
-// the water level, the compaction depth z_2 and the earth-pressure parameter block (wall head
-// and foot levels). The
+// layers in use and their records (one layer cut to the backfill height, the records behind the
+// declared layers given the soil declared there, coefficients limited), the masonry buckling
+// switch, the slope record (the unit weight of the first layer), the water level, the
+// compaction depth z_2 and the earth-pressure parameter block (wall head and foot levels). The
 // surcharges are not among them: the calculation hands them to the earth pressure as items of
 // its own (surcharge_items.h) and leaves the profile's items as they are. The report driver
 // keeps these before the calculation and puts them back after the report, so that a save after

@@ -305,15 +305,15 @@ TEST_F(CalculatedStrip, ForceGrowsWithWidthAndLoadAcrossTheCrossingPoint) {
 //     μ = 0.5: 5 m: 10.77, 3.87, 0.753;  8 m: max(10.31, 14.84) = 14.84, 5.33, 1.038 (3.70);
 //     μ = 0:   5 m: 13.82, 4.96, 0.967;  8 m: max(13.23, 19.04) = 19.04, 6.84, 1.332 (4.75).
 //   A load unbounded beyond 3.0 m holds the same envelope in the wall: 5.33 kN/m at μ = 0.5.
-//   W2 as it is (μ 0.5, φ 32.5°, δ 21.67°, backfill 2.40 m, L = 2.60 m; below the foot the file's
-//   second layer, φ 30°, δ 20°, through which the lines run on), q 300 kN/m² from 3.0 m:
-//   K_aph 0.2506, ϑ1 57.47° (tan 1.5677), K_V 0.3929, K_0 0.4627: K 0.3567 / 0.5591;
-//   z1 = 3·tan 32.5° = 1.9112, z2 = 2.40 + (3 − 2.40/1.5677)·1.4817 = 4.5766 m;
-//   5 m: z4 = 2.40 + (5 − 1.531)·1.4817 = 7.5399, peak 600·2/5.6287 = 213.19, at the foot
-//     213.19·0.4888/2.6654 = 39.10, e = 21.86, E = 5.34, M_B 0.752 (x1 = 2.111 m);
-//   8 m: by the unbounded rule 0.3567·300·0.1834 = 19.62 (E 4.80 before); b* = 2.40/tan 32.5°
-//     + 2.1766/tan 30° = 7.5372, z4* = 2.40 + 6.0062·1.4817 = 11.299, peak 600·4.5372/9.3879 =
-//     289.98, at the foot 53.18: e = 29.73, E = 7.27, M_B 1.023.
+//   W2 as it is (μ 0.5, φ 32.5°, δ 21.67°, backfill 2.40 m, L = 2.60 m; its one layer reaches
+//   below the foot, where the lines run on), q 300 kN/m² from 3.0 m: K_aph 0.2506, ϑ 57.47°
+//   (tan 1.5676), K_V 0.3929, K_0 0.4627: K 0.3567 / 0.5591; z1 = 3·tan 32.5° = 1.9112,
+//   z2 = 3·1.5676 = 4.7028 m;
+//   5 m: z4 = 5·1.5676 = 7.8380, peak 600·2/5.9268 = 202.47, at the foot 202.47·0.4888/2.7916 =
+//     35.45, e = 19.82, E = 4.84, M_B 0.682 (x1 = 2.111 m);
+//   8 m: by the unbounded rule 0.3567·300·0.1751 = 18.73 (E 4.58 before); b* = 3·1.5676/tan 32.5°
+//     = 7.3819, z4* = 7.3819·1.5676 = 11.572, peak 600·4.3819/9.6607 = 272.15, at the foot
+//     47.65: e = 26.64, E = 6.51, M_B 0.917.
 //   A strip on a foundation base 2.0 m deep, 0.6 – 1.1 m and 0.6 – 2.6 m, in W1 made one layer
 //   at μ 0.5: z1 = 2.3464, z2 = 2.8890 m; 1.1 m: the triangle to z4 = 3.6298, peak 77.92, at
 //   the foot 14.88, e = 8.59, E = ½·0.1036·8.59 = 0.44; 2.6 m: 0.3897·19.09 = 7.44 (0.39
@@ -339,7 +339,7 @@ TEST_F(CalculatedStrip, WiderStripNeverLoadsLessUnderEveryShareOfActivePressure)
       {"W1", 0.5, 0.0, 3.0, 100.0, {5.0, 8.0}, {3.87, 5.33}, {0.753, 1.038}},
       {"W1", 0.0, 0.0, 3.0, 100.0, {5.0, 8.0}, {4.96, 6.84}, {0.967, 1.332}},
       {"W1", 0.5, 0.0, 3.0, 100.0, {8.0, -1.0}, {5.33, 5.33}, {1.038, 1.038}},
-      {"W2", 0.5, 0.0, 3.0, 300.0, {5.0, 8.0}, {5.34, 7.27}, {0.752, 1.023}},
+      {"W2", 0.5, 0.0, 3.0, 300.0, {5.0, 8.0}, {4.84, 6.51}, {0.682, 0.917}},
       {"W1", 0.5, 2.0, 0.6, 100.0, {1.1, 2.6}, {0.44, 0.55}, {0.0, 0.0}},
   };
   for (const Case& c : cases) {
@@ -473,6 +473,145 @@ TEST_F(CalculatedStrip, AtRestShareIsNeverBelowTheActiveWedge) {
     const std::vector<std::string> lines = Report(w);
     EXPECT_NEAR(Printed_Eh_p(lines), Eh, 0.011) << Dump(lines);
     EXPECT_GE(Printed_Eh_p(lines), E - 0.005);
+  }
+}
+
+// --- The soil below the foot is the one the soil sheet declares -------------------------------
+// A strip far behind a low wall loads it through a band that reaches below the foot: the lines
+// from its edges run through the soil there before they meet the wall's plane. W2 (EN 1992-1-1
+// with the German annex, 2.60 m, backfill 2.40 m, d = 25 cm, water 1.40 m below the ground, one
+// layer φ 32.5°, γ 19, γ' 11, δa = ⅔φ, "erhöhter aktiver Erddruck" μ = 0.5) with a variable
+// strip of 300 kN/m² from a = 3.00 m to b = 5.00 m. The band of DIN 4085 for a strip on level
+// ground at a vertical wall, the lines crossing the layers: from an edge at x, the friction line
+// at φ and the sliding line at each layer's ϑ_a (DIN 4085:2017, 6.2.1, α = β = 0:
+// ϑ_a = φ + arctan(cos φ / (sin φ + √(sin(φ + δ) / (sin φ · cos δ))))); z1 the near edge's
+// friction line, z2 its sliding line, z3 the far edge's friction line, z4 its sliding line. Here
+// z3 < z2, the lines cross: a triangle, 0 at z1, 2·p·(b − a)/(z4 − z1) at z2, 0 at z4. Cut at the
+// foot, its load Q = q(foot)·(foot − z1)/2 takes at the foot's layer the wedge factor K_V =
+// sin(ϑ_a − φ)·cos δ / cos(ϑ_a − φ − δ) (6.2.6, Gl.(15)) active and K_0·K_V/K_agh at rest
+// (DIN 4085:2011, 6.4.3, Gl.(61); K_0 = 1 − sin φ, 8.1; K_agh by Coulomb, 6.2.1); the active
+// part at least the share of the trial wedge through the foot (this file's, in the least φ, δ
+// and weight above the foot, γ' = 11); mixed ½ : ½.
+struct Lage {
+  double phi, bis;  // friction angle, δa = ⅔φ; bottom depth below the ground (m)
+};
+double Rad(double grad) { return grad * M_PI / 180.0; }
+double Gleitwinkel(double phi) {
+  const double f = Rad(phi), d = Rad(2.0 / 3.0 * phi);
+  return phi + std::atan(std::cos(f) / (std::sin(f) + std::sqrt(std::sin(f + d) / (std::sin(f) * std::cos(d))))) *
+                   180.0 / M_PI;
+}
+// Depth at which the line from the ground x behind the wall reaches the wall's plane, at φ
+// (reibung) or at each layer's ϑ_a.
+double Linie(const std::vector<Lage>& boden, double x, bool reibung) {
+  double z = 0.0;
+  for (const Lage& s : boden) {
+    const double t = std::tan(Rad(reibung ? s.phi : Gleitwinkel(s.phi)));
+    if (z + x * t <= s.bis) return z + x * t;
+    x -= (s.bis - z) / t;
+    z = s.bis;
+  }
+  return z;
+}
+// E_h,p of the strip of the head of this part over `boden`, φ_fuss the foot's layer, φ_keil the
+// least friction angle above the foot.
+double Band_Eh(const std::vector<Lage>& boden, double phi_fuss, double phi_keil) {
+  const double a = 3.0, b = 5.0, p = 300.0, fuss = 2.4;
+  const double z1 = Linie(boden, a, true), z2 = Linie(boden, a, false), z4 = Linie(boden, b, false);
+  EXPECT_LT(Linie(boden, b, true), z2);  // the lines cross
+  EXPECT_LT(z1, fuss);
+  EXPECT_LT(fuss, z2);
+  const double Q = 2.0 * p * (b - a) / (z4 - z1) * (fuss - z1) / (z2 - z1) * (fuss - z1) / 2.0;
+  const double f = Rad(phi_fuss), d = Rad(2.0 / 3.0 * phi_fuss), th = Rad(Gleitwinkel(phi_fuss));
+  const double K_V = std::sin(th - f) * std::cos(d) / std::cos(th - f - d);
+  const double K_agh = std::pow(std::cos(f) / (1.0 + std::sqrt(std::sin(f + d) * std::sin(f) / std::cos(d))), 2);
+  const double K_0 = 1.0 - std::sin(f);
+  const double keil = Wedge_Share(fuss, 11.0, phi_keil, 2.0 / 3.0 * phi_keil, {{a, b, 0.0, p}});
+  return (std::max(K_V * Q, keil) + K_0 * K_V / K_agh * Q) / 2.0;
+}
+
+// Each wall is computed and reported as its twin whose soil below the foot is the declared one,
+// byte for byte, and the record keeps what it held. By hand (the band above):
+//  - one layer, φ 32.5°: ϑ_a = 57.466°, z1 = 3·tan 32.5° = 1.911, z2 = 3·tan ϑ_a = 4.703, z4 =
+//    7.838 m, q(2.40) = 202.5·0.4888/2.792 = 35.45 kN/m²; K_V = 0.3929, K_0·K_V/K_agh = 0.4627 ·
+//    0.3929/0.2506 = 0.7253 (the wedge's share, 0.10 kN/m, below K_V·Q = 3.40): e_h(2.40) =
+//    19.82 kN/m², E_h = 4.84 kN/m. So whatever the second record holds, which no sheet shows: as
+//    a new wall holds it (φ 30°, γ 20; before 5.34), at φ 40° (before 3.55), with a wall
+//    inclination of 10° (before 4.36), with δa/φ' = 0.5 and γ = 25;
+//  - one layer, φ 25°: ϑ_a = 53.007°, z1 = 1.399, z2 = 3.982, z4 = 6.637 m, q(2.40) = 88.79
+//    kN/m²; at rest 0.5774·0.4588/0.3457 = 0.7663: 34.06 kN/m, active the wedge's share 25.04
+//    kN/m (K_V·Q = 20.39): E_h = 29.55 kN/m (before 27.05);
+//  - two layers, layer 2 at φ 40°: below z_2 = 100 m the band lies in layer 1, 4.84 kN/m (before
+//    3.55); below z_2 = 3.00 m (the wall holds one layer) the near edge's sliding line reaches
+//    layer 2 at 1.086 m from the wall and the wall at z2 = 3.00 + 1.086·tan 61.884° = 5.033, z4 =
+//    8.776 m: 3.74 kN/m; below z_2 = 1.50 m (two layers in the wall, unchanged): z1 = 2.042, z2 =
+//    5.324, z4 = 9.068 m, the foot in layer 2 (K_V = 0.3343, at rest 0.6686): 1.68 kN/m.
+TEST_F(CalculatedStrip, SoilBelowTheFootIsTheDeclaredOne) {
+  using Zweite = std::function<void(Bodenschicht&)>;
+  const auto wand = [&](double phi1, int schichten, double z2, const Zweite& zweite) {
+    Kellerwand* w = Sample("W2");
+    if (w == nullptr) return w;
+    EXPECT_EQ(w->Bodenprofil.aktivanteil, 0.5);
+    Set_Surcharge(w, 0, 3, 0.0, 3.0, 5.0, 300.0);
+    Bodenschicht* s = w->Bodenprofil.schichten;
+    s[0].phi = phi1;
+    w->Schichtanzahl = schichten;
+    if (schichten == 2) s[0].dicke = z2;
+    zweite(s[1]);
+    return w;
+  };
+  const auto wie_1 = [](Bodenschicht& s) { s.phi = 32.5, s.gamma = 19.0, s.gamma_unter_wasser = 11.0; };
+  const auto phi_40 = [](Bodenschicht& s) { s.phi = 40.0; };
+  const struct {
+    const char* fall;
+    double phi1;
+    int schichten;
+    double z2;
+    Zweite zweite;
+    Zweite zwilling;  // the twin's second record; none: computed by hand only
+    double Eh, hand;  // E_h,p by the band and as the comment gives it
+  } faelle[] = {
+      {"one layer, second record as new", 32.5, 1, 0.0, [](Bodenschicht&) {}, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"one layer, second record at 40°", 32.5, 1, 0.0, phi_40, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"one layer, second record inclined 10°", 32.5, 1, 0.0, [](Bodenschicht& s) { s.alpha = 10.0; }, wie_1,
+       Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"one layer, second record δa/φ' 0.5, γ 25", 32.5, 1, 0.0,
+       [](Bodenschicht& s) { s.delta_a_faktor = 0.5, s.gamma = 25.0; }, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"one layer of 25°", 25.0, 1, 0.0, [](Bodenschicht&) {},
+       [](Bodenschicht& s) { s.phi = 25.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0; },
+       Band_Eh({{25.0, 1e3}}, 25.0, 25.0), 29.55},
+      {"layer 2 below 100 m", 32.5, 2, 100.0, phi_40, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"layer 2 below 3.00 m", 32.5, 2, 3.0, phi_40, nullptr, Band_Eh({{32.5, 3.0}, {40.0, 1e3}}, 32.5, 32.5), 3.74},
+      {"layer 2 below 1.50 m", 32.5, 2, 1.5, phi_40, nullptr, Band_Eh({{32.5, 1.5}, {40.0, 1e3}}, 40.0, 32.5), 1.68},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    EXPECT_NEAR(f.Eh, f.hand, 0.005);
+    Kellerwand* w = wand(f.phi1, f.schichten, f.z2, f.zweite);
+    ASSERT_NE(w, nullptr);
+    const Bodenschicht vorher[2] = {w->Bodenprofil.schichten[0], w->Bodenprofil.schichten[1]};
+    const std::vector<std::string> lines = Report(w);
+    const std::string bericht = Read_File(dir / "W1_01.ZEV");
+    EXPECT_NEAR(Printed_Eh_p(lines), f.Eh, 0.006) << Dump(lines);
+    // The record as it was read: the run's soil is given back.
+    EXPECT_EQ(w->Schichtanzahl, f.schichten);
+    for (int k = 0; k < 2; ++k) {
+      const Bodenschicht &jetzt = w->Bodenprofil.schichten[k], &v = vorher[k];
+      EXPECT_TRUE(jetzt.dicke == v.dicke && jetzt.phi == v.phi && jetzt.gamma == v.gamma &&
+                  jetzt.gamma_unter_wasser == v.gamma_unter_wasser && jetzt.alpha == v.alpha &&
+                  jetzt.delta == v.delta && jetzt.delta_a_faktor == v.delta_a_faktor)
+          << k;
+    }
+    if (!f.zwilling) continue;
+    Kellerwand* t = wand(f.phi1, f.schichten, f.z2, f.zwilling);
+    ASSERT_NE(t, nullptr);
+    Report(t);
+    const std::string zwilling = Read_File(dir / "W1_01.ZEV");
+    // (the first line that differs, not the two reports)
+    const auto [hier, dort] = std::mismatch(bericht.begin(), bericht.end(), zwilling.begin(), zwilling.end());
+    EXPECT_TRUE(hier == bericht.end() && dort == zwilling.end())
+        << "report: ..." << std::string(hier, std::min(hier + 120, bericht.end())) << "\ntwin:   ..."
+        << std::string(dort, std::min(dort + 120, zwilling.end()));
   }
 }
 

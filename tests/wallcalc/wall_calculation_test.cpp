@@ -1002,9 +1002,9 @@ namespace {
 // case's top depth) and computed as the file reads, from the ground (the wall sets the top depth
 // 0); where the file reads, the wall read from it computes the same soil rows.
 // In the first case (two declared layers 0.05 m φ 32.5° and 0.20 m φ 27.5° γ 17, a third record
-// φ 30° γ 19 c 2) the rows below 0.25 m take the third record's δa = 2/3 · 30° = 20.00° (the
-// layers' ratio δa/φ' = 2/3), where page 1 prints the second layer, φ 27.5° (δa = 18.33°),
-// down to the foot.
+// φ 30° γ 19 c 2) the rows below 0.25 m lie in the third record but take the soil of the second
+// layer, as page 1 prints it down to the foot: δa = 2/3 · 27.5° = 18.33° (the layers' ratio
+// δa/φ' = 2/3), not the third record's 2/3 · 30° = 20.00°.
 TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndeclaredLayer) {
   const struct Bodenblock {
     const char* name;
@@ -1088,7 +1088,7 @@ TEST_F(WallCalculation, FileRefusesTheSoilBlockWhereTheEarthPressureTakesAnUndec
         if (b.z_oben < 0.25 - 1e-9) continue;
         ++darunter;
         EXPECT_EQ(b.schicht, 2);
-        EXPECT_NEAR(b.delta, 2.0 / 3.0 * 30.0, 0.005);
+        EXPECT_NEAR(b.delta, 2.0 / 3.0 * 27.5, 0.005);
       }
       EXPECT_GT(darunter, 0);
     }
