@@ -224,17 +224,17 @@ long Naechster_Wert(FILE* f) {
 std::string Schichten(int n) { return std::to_string(n) + (n == 1 ? " Schicht" : " Schichten"); }
 
 // The soil block as the wall data declare it (`Schichtanzahl` layers in use), refused at the
-// block's first line (`anfang`) where the calculation would take other layers than page 1 and
-// the text print:
+// block's first line (`anfang`) where its records lay down other layers than page 1 and the
+// text print:
 //  - fewer layer records than declared: the missing layer would be computed with the defaults
 //    of a new layer, which no sheet shows;
 //  - declared layers that end above the wall's foot with a further record behind them. The
 //    earth pressure lays the records one below the other from the profile's top depth, the
 //    first of them as the calculation sets it (one declared layer as thick as the foot's depth,
-//    the first of two at most that thick), and extends only the last record to the foot: the
-//    further record would be computed below the declared layers, where the report prints the
-//    last of them down to the foot. A record that would begin less than the depth tolerance
-//    above the foot has no band there.
+//    the first of two as declared), and extends only the last record to the foot: the further
+//    record would lie below the declared layers, where the report prints the last of them down
+//    to the foot (the calculation gives it that layer's soil; no sheet writes such a block). A
+//    record that would begin less than the depth tolerance above the foot has no band there.
 // More records than declared are the rule otherwise and read as ever: the program writes two
 // records for one layer, which the calculation takes down to the foot from the top depth 0; and
 // a wall without a backfill worth the name computes no layer at all. The layers as the
@@ -292,7 +292,10 @@ void Mark_Gegebene_Beiwerte(Bodenprofil* p) {
 }
 
 // The profile as the wall's sheets and calculation need it: at least 10 surcharge slots (a
-// shorter list is replaced by 10 new items), one slope record and two layers.
+// shorter list is replaced by 10 new items), one slope record and two layers. A layer added
+// behind a block's one record takes that record's wall friction (δa, δa/φ', δp/φ'), as the
+// design-parameter sheet writes one for both layers: the soil sheet's "Weitere Schicht" then
+// declares a layer the input check admits.
 void Complete_Profile(Bodenprofil* p) {
   if (p->n_lasten < 10) {
     auto* lasten = static_cast<Bodenlast*>(QWTCalloc(Quelle, __LINE__, "null", 10, sizeof(Bodenlast)));
@@ -318,6 +321,11 @@ void Complete_Profile(Bodenprofil* p) {
     for (int i = 0; i < 2; ++i) {
       Init_Bodenschicht(&s[i], nullptr);
       if (i < p->n_schichten) s[i] = p->schichten[i];
+    }
+    if (p->n_schichten == 1) {
+      s[1].delta = s[0].delta;
+      s[1].delta_a_faktor = s[0].delta_a_faktor;
+      s[1].delta_p_faktor = s[0].delta_p_faktor;
     }
     QWTFree(Quelle, __LINE__, "null", p->schichten);
     p->schichten = s;

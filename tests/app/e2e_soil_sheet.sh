@@ -234,6 +234,49 @@ $SAVE"
     expect_fields water 2 5 5 "1.600"
     all_used water
     ;;
+  one_record)
+    # A file whose soil block holds one layer record (a file written by hand or by another
+    # program): the reader adds the second record the sheet edits, with the first one's wall
+    # friction (the design-parameter sheet writes one δa for both layers), so that "Weitere
+    # Schicht" and OK take it, the wall computes and saves with two layers. The record holds
+    # δa/φ' as the file writes it (6.666667e-01), not the program's 2/3.
+    one_record() {
+      sample "$1"
+      awk 'NR == 4 || NR == 24 { sub(/^ 2 /, " 1 ") } NR != 25 { print }' \
+        "$src/examples/W1/W1_01.INP" >"$tmp/$1/W1_01.INP"
+      [ "$(sed -n 24p "$tmp/$1/W1_01.INP" | awk '{print $1, $8, $9}')" = "1 6.666667e-01 6.666667e-01" ] ||
+        fail "$1: line 24 is not the one layer record"
+    }
+    one_record second
+    run second "press 2
+$SECOND_BOX
+press 2
+press 5
+$SAVE"
+    expect_code 1 "the second layer taken" second
+    expect_not_in "$tmp/second.log" "Datenfehler"
+    expect_in "$tmp/second.log" "sheet \"BODENKENNWERTE\" shown"
+    layers_in_place second
+    expect_fields second 4 1 1 "2.000"
+    # the second record: δ −1 from the ratio, δa/φ' and δp/φ' as the first's
+    expect_fields second 25 6 8 "-1.000 0.667 0.667"
+    [ "$(sed -n 25p "$tmp/second/W1_01.INP" | awk '{print $7}')" = "6.666667e-01" ] ||
+      fail "second: the added record's δa/φ' is not the first one's"
+    expect_in "$tmp/second/W1_01.ZEV" "Schicht 2"
+    # A file of two layers whose second δa/φ' is 0.5 is still refused by the soil sheet's OK
+    # (and by the calculation after the save); "Abbruch" leaves the sheet, the file keeps it.
+    sample other
+    awk 'NR == 25 { sub(/6[.]666667e-01/, "5.000000e-01") } { print }' "$src/examples/W1/W1_01.INP" \
+      >"$tmp/other/W1_01.INP"
+    run other "press 2
+press 2
+press 1
+$SAVE"
+    expect_code 1 "the other wall friction refused" other
+    expect_in "$tmp/other.log" "Wandreibung δa/φ' (Schicht 2) = 0.50"
+    [ "$(sed -n 25p "$tmp/other/W1_01.INP" | awk '{print $7}')" = "5.000000e-01" ] ||
+      fail "other: the second record's δa/φ' was not kept as read"
+    ;;
   *)
     fail "unknown case"
     ;;

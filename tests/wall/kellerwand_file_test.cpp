@@ -720,11 +720,12 @@ int Line_Of(const std::string& text, const std::string& what) {
 // with), and the file keeps its bytes:
 //  - fewer layer records than the wall data declare (the missing layer would be computed with
 //    a new layer's defaults, which no sheet shows);
-//  - declared layers that end above the foot with a further record behind them: the earth
-//    pressure would take that record below them (the file of three records: 0.05 m φ 32.5°;
-//    0.20 m φ 27.5° γ 17; the rest φ 30° γ 19 c 2 took δa 20.00° and K_ph 0.2791 below 0.25 m),
-//    where page 1 and the text print the last declared layer down to the foot. The depths
-//    print to the centimetre, or with the decimals that part them from the foot's.
+//  - declared layers that end above the foot with a further record behind them: that record
+//    would lie below them (the file of three records: 0.05 m φ 32.5°; 0.20 m φ 27.5° γ 17; the
+//    rest φ 30° γ 19 c 2, once computed with δa 20.00° and K_ph 0.2791 below 0.25 m; the
+//    calculation now gives it the last declared layer's soil), where page 1 and the text print
+//    the last declared layer down to the foot. The depths print to the centimetre, or with the
+//    decimals that part them from the foot's.
 // Read as ever: further records behind two layers that reach the foot (or end less than the
 // depth tolerance of 0.00001 m above it, where the earth pressure gives the record no band),
 // two records that end above the foot with none behind them (the earth pressure takes the last
@@ -820,6 +821,53 @@ TEST_F(WallFile, SoilBlockIsReadAsTheWallDeclaresIt) {
     EXPECT_EQ(Check_Kellerwand_Lesbar(f, &lesbar), 1);
     std::fclose(f);
     EXPECT_EQ(lesbar, c.feld);
+  }
+}
+
+// A soil block of one layer record (a file written by hand or by another program) is completed
+// to the two records the soil sheet edits: the second a new layer's (φ 30°, γ 20) with the first
+// record's wall friction as the file gives it, δa, δa/φ' and δp/φ' (6.666667e-01 as written, not
+// the program's 2/3), so that the sheet's "Weitere Schicht" declares a second layer whose wall
+// friction is the first one's, as the design-parameter sheet writes it for both layers.
+TEST_F(WallFile, LayerAddedBehindOneRecordTakesItsWallFriction) {
+  const std::string sample = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP");
+  const std::string erste = " 2  1.200000e+00  3.250000e+01  1.800000e+01  1.000000e+01  0.000000e+00  ";
+  const std::size_t a = sample.find(erste);
+  ASSERT_NE(a, std::string::npos);
+  const std::size_t ende_1 = sample.find('\n', a), ende_2 = sample.find('\n', ende_1 + 1);
+  const struct {
+    const char* delta;  // δa, δa/φ', δp/φ' as the file writes them
+    double d, a, p;
+  } cases[] = {
+      {"-1.000000e+00  6.666667e-01  6.666667e-01", -1.0, 0.6666667, 0.6666667},
+      {"1.750000e+01  6.666667e-01  5.000000e-01", 17.5, 0.6666667, 0.5},
+      {"-1.000000e+00  5.000000e-01  7.500000e-01", -1.0, 0.5, 0.75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delta);
+    // One declared layer in one record: the count line " 2 0" and the block's count 1, the
+    // second record's line dropped.
+    std::string text = sample.substr(0, ende_1 + 1) + sample.substr(ende_2 + 1);
+    text.replace(text.find(erste), erste.size(), " 1" + erste.substr(2) + c.delta + "  ");
+    const std::string rest = "-1.000000e+00  6.666667e-01  6.666667e-01  ";
+    const std::size_t r = text.find(rest, a);
+    ASSERT_NE(r, std::string::npos);
+    text.erase(r, rest.size());
+    text.replace(text.find("\n 2 0\n"), 6, "\n 1 0\n");
+    Kellerwand* w = Read_Text(text);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Schichtanzahl, 1);
+    ASSERT_EQ(w->Bodenprofil.n_schichten, 2);
+    const Bodenschicht &s1 = w->Bodenprofil.schichten[0], &s2 = w->Bodenprofil.schichten[1];
+    EXPECT_EQ(s1.phi, 32.5);
+    EXPECT_EQ(s1.delta, c.d);
+    EXPECT_EQ(s1.delta_a_faktor, c.a);
+    EXPECT_EQ(s1.delta_p_faktor, c.p);
+    EXPECT_EQ(s2.delta, s1.delta);
+    EXPECT_EQ(s2.delta_a_faktor, s1.delta_a_faktor);
+    EXPECT_EQ(s2.delta_p_faktor, s1.delta_p_faktor);
+    EXPECT_EQ(s2.phi, 30.0);  // otherwise a new layer
+    EXPECT_EQ(s2.gamma, 20.0);
   }
 }
 
