@@ -72,9 +72,11 @@ void Write_Earth_Pressure_Settings(FILE* f, const Kellerwand* w) {
       std::fputs("\n", f);
     }
   }
-  if (std::fabs(p.mindesterddruck) > 0.001) {
+  // Every negative value is the minimum computed, as the earth pressure takes it (-1 from the
+  // sheet, any other negative value of a file alike).
+  if (p.mindesterddruck < 0.0 || p.mindesterddruck > 0.001) {
     std::fputs(" Mindesterddruckbeiwert  K╬\\gh,min╬r"_cp, f);
-    if (p.mindesterddruck < -0.1) std::fputs(" wird berechnet", f);
+    if (p.mindesterddruck < 0.0) std::fputs(" wird berechnet", f);
     else Report_Printf(f, " = %.3lf", p.mindesterddruck);
     std::fputs("\n", f);
   } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 
@@ -72,8 +73,16 @@ static_assert(cp850::Alpha_Text == '\xE0');
 constexpr const char* WANDNEIGUNG_OBEN = "Wandneigung \xE0 (\x81" "ber der obersten Schicht)";
 constexpr const char* WANDNEIGUNG_SCHICHT = "Wandneigung \xE0 (Schicht %d)";
 
+// Where a refused value is mended. A value no sheet shows stands only in the input file: a sheet's
+// OK checks it again and cannot mend it. The design-parameter sheet "NACHWEISPARAMETER" writes the
+// minimum earth pressure and the wall friction of both layers at its OK.
+#define KW_NUR_IN_DER_DATEI " (nur in der Eingabedatei zu ändern)"
+#define KW_MIT_OK_NACHWEISPARAMETER " (wird mit OK im Blatt NACHWEISPARAMETER gesetzt)"
+#define KW_MIT_OK_BEIDE_SCHICHTEN " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"
+
 const char* Senkrecht(const Kellerwand&, double v, double*) {
-  return std::fabs(v) >= KW_WANDNEIGUNG_NULL ? "muss 0 sein (senkrechte Wandrückseite)"_cp : nullptr;
+  if (std::fabs(v) < KW_WANDNEIGUNG_NULL) return nullptr;
+  return "muss 0 sein (senkrechte Wandrückseite)"_cp KW_NUR_IN_DER_DATEI;
 }
 
 // The slope behind the wall rises or is none: the earth pressure takes level ground or a rising
@@ -163,11 +172,12 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
   return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
 }
 
-// The minimum earth pressure as the sheet's box "Mindesterddruck" stores it: -1 "automatisch"
-// (K_gh,min of DIN 4085 with φ = 40°), 0 "ohne". Another value from a file would be taken as
-// K_gh,min itself (0.30: a minimum of 0.30·σ_v) where the sheet shows "ohne".
+// The minimum earth pressure as the sheet's box "Mindesterddruck" reads it: any negative value
+// "automatisch" (K_gh,min of DIN 4085 with φ = 40°; the box stores -1), 0 "ohne". A positive value
+// from a file would be taken as K_gh,min itself (0.30: a minimum of 0.30·σ_v) where the sheet
+// shows "ohne".
 const char* Mindesterddruck_Regel(const Kellerwand&, double v, double*) {
-  return v != -1.0 && v != 0.0 ? "nicht in der Liste (-1 automatisch, 0 ohne)" : nullptr;
+  return v > 0.0 ? "nicht in der Liste (negativ: automatisch, 0: ohne)" KW_MIT_OK_NACHWEISPARAMETER : nullptr;
 }
 
 // The fields, each with its sheet, in the order of the main sheet, the load sheet, the soil
@@ -326,7 +336,7 @@ using Verweigert = std::function<bool(double)>;
 // to read as refused itself (`verweigert`): never as its limit or as admissible.
 std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze,
                   const Verweigert& verweigert) {
-  char begruendung[160];
+  char begruendung[300];
   std::snprintf(begruendung, sizeof begruendung, grund, grenze);
   // A value too large for a plain number (a typing error) is shown in powers of ten.
   const std::string zahl = std::fabs(wert) < 1e9 ? Refused_Value_Text(wert, 'f', 2, verweigert)
@@ -455,8 +465,9 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
 // scales c, a factor on the minimum the minimum earth pressure, a reference length or a load
 // value rescales the rows, a second slope segment changes the ground, and a surcharge item's
 // length, extra depths, inclination, horizontal force, coefficient method or distribution its
-// pressure. Such a value is refused by name, value and the value it must have; the record, and
-// the file saved again, keeps it as read. The second load value and the shape factors, read only
+// pressure. Such a value is refused by name, value and the value it must have, and as changed
+// only in the input file (no sheet's OK mends it); the record, and the file saved again, keeps it
+// as read. The second load value and the shape factors, read only
 // with a load value or the distribution of shape 4, are refused with them; the overburden's unit
 // weight and passive switch, the sub-layer count and the load-value formulas, read only behind a
 // refused setting, and the passive side's settings, which the wall never computes, are left as
@@ -537,12 +548,12 @@ constexpr PostenFestwert POSTEN_FESTWERTE[] = {
 // decimals as Zeile prints a refused value.
 std::string Festwert_Zeile(const char* feld, double wert, const char* einheit, double soll, bool ganzzahl,
                            const char* sinn) {
-  char grund[200];  // (the meanings hold no '%': Zeile formats the reason once more)
-  std::snprintf(grund, sizeof grund, "muss %g sein (%s)", soll, sinn);
+  char grund[300];  // (the meanings hold no '%': Zeile formats the reason once more)
+  std::snprintf(grund, sizeof grund, "muss %g sein (%s)"_cp KW_NUR_IN_DER_DATEI, soll, sinn);
   if (!ganzzahl)
     return Zeile(feld, wert, einheit, std::isfinite(wert) ? grund : KEINE_ZAHL, 0.0,
                  [soll](double x) { return x != soll; });
-  char text[400];
+  char text[600];
   std::snprintf(text, sizeof text, " %s = %d: %s", feld, static_cast<int>(wert), grund);
   return text;
 }
@@ -969,6 +980,26 @@ int Check_Spannungsgrenzen(const Kellerwand& w, std::string* grund) {
 // pressure takes it (`Get_Wandreibungswinkel`).
 bool Wandreibung_Gegeben(const Bodenschicht& s) { return Round_To_Decimals(s.delta, 2) >= 0.0; }
 
+// " feld = wert einheit: muss wie in Schicht 1 sein (vorne erster nach)" for the second layer's
+// wall friction, which differs from the first one's: both values printed with the same decimals,
+// at least `stellen` and as many more as it takes for the numbers they read as to differ
+// ("0.66666670" against "0.66666667", where two and three decimals read "0.67" against "0.667").
+std::string Anders_Als_Schicht_1(const char* feld, double wert, double erster, int stellen,
+                                 const char* einheit, const char* vorne, const char* nach) {
+  char zahl[80], zahl_1[80];
+  for (;; ++stellen) {
+    std::snprintf(zahl, sizeof zahl, "%.*f", stellen, wert);
+    std::snprintf(zahl_1, sizeof zahl_1, "%.*f", stellen, erster);
+    // (two doubles of these magnitudes differ within 20 decimals; the bound only ends the loop)
+    if (std::strtod(zahl, nullptr) != std::strtod(zahl_1, nullptr) || stellen >= 30) break;
+  }
+  char text[400];
+  std::snprintf(text, sizeof text,
+                " %s = %s%s: muss wie in Schicht 1 sein (%s%s%s)"_cp KW_MIT_OK_BEIDE_SCHICHTEN, feld, zahl,
+                einheit, vorne, zahl_1, nach);
+  return text;
+}
+
 // The layers in use: friction angle within 1°..89° (the range of the earth-pressure
 // coefficients of DIN 4085), unit weights not negative, given coefficients not below the
 // minimum earth pressure's; the second layer's wall friction the first one's, the one the sheet
@@ -1063,25 +1094,27 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     } else if (const Bodenschicht& o = p.schichten[0]; i == 1 && !Wandreibung_Gegeben(o) &&
                                                        !Wandreibung_Gegeben(s) &&
                                                        s.delta_a_faktor != o.delta_a_faktor) {
-      // Another wall friction in the second layer would act unseen: the sheet shows the first one.
-      std::snprintf(feld, sizeof feld, "Wandreibung δa/φ' (Schicht 2)"_cp);
-      fehler = "muss wie in Schicht 1 sein (δa/φ' = %.3f)"_cp;
-      wert = s.delta_a_faktor;
-      grenze = o.delta_a_faktor;
-      verweigert = [&o](double x) { return x != o.delta_a_faktor; };
-      einheit = "";
-    } else if (i == 1 && (Wandreibung_Gegeben(o) != Wandreibung_Gegeben(s) ||
-                          (Wandreibung_Gegeben(s) && s.delta != o.delta))) {
+      // Another wall friction in the second layer would act unseen: the sheet shows the first one
+      // and its OK stores it in both layers.
+      if (grund)
+        *grund = Anders_Als_Schicht_1("Wandreibung δa/φ' (Schicht 2)"_cp, s.delta_a_faktor, o.delta_a_faktor,
+                                      3, "", "δa/φ' = "_cp, "");
+      return 1;
+    } else if (i == 1 && Wandreibung_Gegeben(o) && (!Wandreibung_Gegeben(s) || s.delta != o.delta)) {
+      if (grund)
+        *grund = Anders_Als_Schicht_1("Wandreibungswinkel δa (Schicht 2)"_cp, s.delta, o.delta, 2, " °"_cp,
+                                      "", "°"_cp);
+      return 1;
+    } else if (i == 1 && Wandreibung_Gegeben(s) && !Wandreibung_Gegeben(o)) {
       std::snprintf(feld, sizeof feld, "Wandreibungswinkel δa (Schicht 2)"_cp);
-      fehler = Wandreibung_Gegeben(o)
-                   ? "muss wie in Schicht 1 sein (%.2f°)"_cp
-                   : "muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, δa/φ' = %.3f)"_cp;
+      fehler =
+          "muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, δa/φ' = %.3f)"_cp KW_MIT_OK_BEIDE_SCHICHTEN;
       wert = s.delta;
-      grenze = Wandreibung_Gegeben(o) ? o.delta : o.delta_a_faktor;
-      verweigert = [&o](double x) {
-        Bodenschicht t = o;
+      grenze = o.delta_a_faktor;
+      verweigert = [](double x) {
+        Bodenschicht t{};
         t.delta = x;
-        return Wandreibung_Gegeben(t) != Wandreibung_Gegeben(o) || (Wandreibung_Gegeben(o) && x != o.delta);
+        return Wandreibung_Gegeben(t);
       };
       einheit = "°"_cp;
     }

@@ -20,6 +20,7 @@
 #include "qwt/screen.h"
 #include "standards/standard_codes.h"
 #include "ui/view_area.h"
+#include "wallcalc/wall_validation.h"
 #include "app_wall_fixture.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST_F(NachweisparameterSheet, LoadingChoosesTheVariantsFromTheStoredValues) {
       {0.0, 0.5, 0.0, 0.5, 0.001, 2, 0.0, 0.0, 3, 0.0, 0, 1},
       // μ below 0 is at rest (shown 0.0); a negative e_vh is off
       {-1.0, 0.5, -0.3, -1.0, -2.0, 1, 0.5, 0.0, 3, 0.0, 1, 0},
+      // any negative minimum earth pressure of a file is "automatisch", as -1 is
+      {-1.0, 0.5, 1.0, -0.5, 0.0, 1, 0.5, 0.0, 1, 1.0, 1, 0},
   };
   for (const Fall& f : faelle) {
     Kellerwand* w = Default_Wall();
@@ -138,6 +141,61 @@ TEST_F(NachweisparameterSheet, StoringWritesBothLayersAndTheBlock) {
   EXPECT_DOUBLE_EQ(Boden(w).schichten[0].delta, 15.0);
   EXPECT_DOUBLE_EQ(Boden(w).schichten[1].delta, 7.0);
   Boden(w).n_schichten = 2;
+}
+
+// The values whose refusal names this sheet's OK as where they are mended: the minimum earth
+// pressure (a positive value of a file, which the box shows as "ohne") and the second layer's
+// wall friction (another one than the first layer's, which the sheet shows). OK writes the box as
+// -1 or 0 and the first layer's wall friction into both layers: the soil sheet's and this sheet's
+// checks then admit the wall. A negative minimum other than -1 opens as "automatisch" and OK
+// stores it as -1.
+TEST_F(NachweisparameterSheet, OkMendsTheValuesWhoseRefusalNamesIt) {
+  struct Fall {
+    const char* was;
+    std::function<void(Bodenprofil&)> setze;
+    KwBlatt blatt;           // the sheet whose check judges the value
+    bool abgelehnt;          // refused there before OK
+    double mindesterddruck;  // as OK stores it
+  };
+  const Fall faelle[] = {
+      {"minimum earth pressure 0.30", [](Bodenprofil& p) { p.mindesterddruck = 0.3; }, KW_BLATT_PARAMETER,
+       true, 0.0},
+      {"δa/φ' of layer 1 as read, layer 2 at 2/3",
+       [](Bodenprofil& p) {
+         p.schichten[0].delta_a_faktor = 6.666667e-01;
+         p.schichten[1].delta_a_faktor = 2.0 / 3.0;
+       },
+       KW_BLATT_BODEN, true, -1.0},
+      {"wall friction 15° and 10°",
+       [](Bodenprofil& p) {
+         p.schichten[0].delta = 15.0;
+         p.schichten[1].delta = 10.0;
+       },
+       KW_BLATT_BODEN, true, -1.0},
+      {"wall friction computed and 0°", [](Bodenprofil& p) { p.schichten[1].delta = 0.0; }, KW_BLATT_BODEN,
+       true, -1.0},
+      {"minimum earth pressure -0.5", [](Bodenprofil& p) { p.mindesterddruck = -0.5; }, KW_BLATT_PARAMETER,
+       false, -1.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    ASSERT_EQ(Boden(w).n_schichten, 2);
+    f.setze(Boden(w));
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Blatt(w, f.blatt, &grund), f.abgelehnt ? 1 : 0) << grund;
+    if (f.abgelehnt) {
+      EXPECT_NE(grund.find("mit OK im Blatt NACHWEISPARAMETER"), std::string::npos) << grund;
+    }
+    ErddruckKopie c;
+    Load_Erddruck_Kopie(w->Parameter, &c);
+    Store_Erddruck_Kopie(c, &w->Parameter);
+    grund.clear();
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+    EXPECT_EQ(Boden(w).mindesterddruck, f.mindesterddruck);
+    EXPECT_EQ(Boden(w).schichten[1].delta, Boden(w).schichten[0].delta);
+    EXPECT_EQ(Boden(w).schichten[1].delta_a_faktor, Boden(w).schichten[0].delta_a_faktor);
+  }
 }
 
 TEST_F(NachweisparameterSheet, ReopeningShowsWhatOkStored) {

@@ -158,3 +158,50 @@ TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every negative minimum earth pressure is "automatisch", as the box of the sheet
+// "NACHWEISPARAMETER" shows it: the wall of φ = 20°, c = 10 kN/m² above, whose minimum governs
+// down to 2.51 m, with -0.5, -2 or -0.05 (values a file may hold) is computed and reported byte
+// for byte as with the sheet's -1: K_agh,min = 0.1786 (DIN 4085 6.2.5, φ = 40°, δ = 26.67°, by hand
+// above) in the soil table's column K_agh,min, "Mindesterddruckbeiwert K_gh,min wird berechnet" in
+// the design parameters, E_h = 23.09 kN/m. Without the minimum (0, "ohne") the cohesive pressure
+// alone, e_ah = 8.096 z − 11.80 from its zero at 1.458 m to 16.54 kN/m² at the foot:
+// E_h = 16.54 · (3.50 − 1.458) / 2 = 16.89 kN/m.
+// The first line in which two reports differ, both versions.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i]) return cp850::To_Utf8(a[i]) + "\n  against\n" + cp850::To_Utf8(b[i]);
+  return a.size() == b.size() ? "the mark-up differs" : "the line counts differ";
+}
+
+TEST_F(CalculatedCohesiveSoil, EveryNegativeMinimumIsComputedAsAutomatic) {
+  const auto bericht = [&](double mindesterddruck) {
+    Kellerwand* w = Wall(20.0, 10.0);
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return std::string();
+    w->Bodenprofil.mindesterddruck = mindesterddruck;
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0) << mindesterddruck;
+    return Read_File(dir / "W1_01.ZEV");
+  };
+  const std::string automatisch = bericht(-1.0);
+  const std::vector<std::string> lines = All_Lines(Parse(automatisch));
+  ASSERT_TRUE(Contains(lines, "Mindesterddruckbeiwert  K╬\\gh,min╬r wird berechnet"_cp)) << Dumped(lines);
+  EXPECT_NEAR(Permanent_Force(lines, "Horizontaler Anteil der Erddruckkraft"), 23.09, 0.011) << Dumped(lines);
+  const std::vector<std::string> table = Lines_Between(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
+  const auto rows = Rows_At(table, 3.50);
+  ASSERT_FALSE(rows.empty()) << Dumped(table);
+  EXPECT_EQ(rows.back().at(Column_Eah - 1), "0.179") << Dumped(table);
+  for (double m : {-0.5, -2.0, -0.05}) {
+    SCOPED_TRACE(m);
+    const std::string text = bericht(m);
+    EXPECT_TRUE(text == automatisch) << First_Difference(All_Lines(Parse(text)), lines);
+  }
+
+  const std::vector<std::string> ohne = All_Lines(Parse(bericht(0.0)));
+  EXPECT_TRUE(Contains(ohne, "ohne Mindesterddruck (K╬\\gh,min╬r = 0)"_cp)) << Dumped(ohne);
+  EXPECT_NEAR(Permanent_Force(ohne, "Horizontaler Anteil der Erddruckkraft"), 16.89, 0.011) << Dumped(ohne);
+}
+
+}  // namespace

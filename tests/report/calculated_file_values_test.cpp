@@ -292,6 +292,10 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
        "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
        "0.000000e+00  1.000000e+01  0.000000e+00  0.000000e+00  0  0  1  ",
        "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp},
+      // A positive minimum earth pressure, which the sheet shows as "ohne": its OK mends it.
+      {"minimum earth pressure 0.30", "W2", "  1.000000e+00  -1.000000e+00  0.000000e+00  0.000000e+00  ",
+       "  1.000000e+00  3.000000e-01  0.000000e+00  0.000000e+00  ",
+       "Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,6 +315,37 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     TearDown();
     SetUp();
   }
+}
+
+// A negative minimum earth pressure other than the sheet's -1 is "automatisch" as -1 is: W2's file
+// with -0.5 (its profile's field after the cohesion factors) is read, calculated and reported as
+// its twin with -1, byte for byte, and saved as it was read (the value kept; the sheet's OK alone
+// writes -1).
+TEST_F(CalculatedFileValues, ANegativeMinimumEarthPressureIsAutomaticAndKeptAsRead) {
+  const std::string from = "  1.000000e+00  -1.000000e+00  0.000000e+00  0.000000e+00  ";
+  const std::string twin = Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W2" / "W2_01.INP");
+  const std::size_t k = twin.find(from);
+  ASSERT_NE(k, std::string::npos);
+  ASSERT_EQ(twin.find(from, k + 1), std::string::npos);
+  std::string text = twin;
+  text.replace(k, from.size(), "  1.000000e+00  -5.000000e-01  0.000000e+00  0.000000e+00  ");
+
+  Write_File(dir / "twin.INP", twin);
+  Kellerwand* w = Read_Wall(dir / "twin.INP");
+  ASSERT_NE(w, nullptr);
+  const std::string automatisch = Report_Bytes(w);
+  TearDown();
+  SetUp();
+  Write_File(dir / "edited.INP", text);
+  w = Read_Wall(dir / "edited.INP");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Bodenprofil.mindesterddruck, -0.5);
+  const std::string bericht = Report_Bytes(w);
+  const std::vector<std::string> lines = All_Lines(Parse(bericht));
+  EXPECT_TRUE(Contains(lines, "Mindesterddruckbeiwert  K╬\\gh,min╬r wird berechnet"_cp)) << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+  EXPECT_TRUE(bericht == automatisch) << "the report is not its twin's";
+  EXPECT_TRUE(Read_File(Save(w, "saved.INP")) == text) << "the file saved is not the file read";
 }
 
 }  // namespace

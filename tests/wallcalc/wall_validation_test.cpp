@@ -454,10 +454,12 @@ TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
        "1: muss 0 sein (aus Wandneigung, Geländeneigung und Wandreibung)"_cp},
       {"two slope segments", Zweiter_Boeschungsabschnitt, "Anzahl der Böschungsabschnitte"_cp,
        "2: muss 1 sein (die Böschung des Hauptblatts)"_cp},
+      // The minimum earth pressure: any negative value "automatisch", 0 "ohne"; a positive one
+      // would be taken as K_gh,min itself where the sheet shows "ohne".
       {"minimum earth pressure 0.30", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.3; },
-       "Mindesterddruck", "0.30: nicht in der Liste (-1 automatisch, 0 ohne)"},
-      {"minimum earth pressure -2", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -2.0; },
-       "Mindesterddruck", "-2.00: nicht in der Liste"},
+       "Mindesterddruck", "0.30: nicht in der Liste (negativ: automatisch, 0: ohne)"},
+      {"minimum earth pressure 0.0004", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.0004; },
+       "Mindesterddruck", "0.0004: nicht in der Liste"},
       {"minimum factor 2", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; },
        "Faktor des Mindesterddrucks",
        "2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie berechnet)"},
@@ -474,7 +476,7 @@ TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
        "Wandreibungswinkel δa (Schicht 2)"_cp,
        "0.00 °: muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, δa/φ' = 0.667)"_cp},
       {"δa/φ' of layer 2 0.5", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 0.5; },
-       "Wandreibung δa/φ' (Schicht 2)"_cp, "0.50: muss wie in Schicht 1 sein (δa/φ' = 0.667)"_cp},
+       "Wandreibung δa/φ' (Schicht 2)"_cp, "0.500: muss wie in Schicht 1 sein (δa/φ' = 0.667)"_cp},
       {"wall friction 15° in layer 1 only", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = 15.0; },
        "Wandreibungswinkel δa (Schicht 2)"_cp, "-1.00 °: muss wie in Schicht 1 sein (15.00°)"_cp},
       {"wall friction 15° and 10°",
@@ -522,6 +524,129 @@ TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
     EXPECT_NE(grund.find(std::string(" ") + f.feld + " = " + f.wert), std::string::npos)
         << cp850::To_Utf8(grund);
     EXPECT_EQ(grund.find('\n'), std::string::npos);
+  }
+}
+
+// A refused value says where it is mended. A value no sheet shows stands only in the input file,
+// where it is changed: the sheets' OK refuses it again and cannot change it. The minimum earth
+// pressure and the second layer's wall friction are written by the OK of the sheet
+// "NACHWEISPARAMETER" (the minimum as -1 or 0, the first layer's wall friction into both layers).
+TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
+  const std::string datei = " (nur in der Eingabedatei zu ändern)"_cp;
+  const std::string blatt = " (wird mit OK im Blatt NACHWEISPARAMETER gesetzt)";
+  const std::string beide = " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"_cp;
+  const struct {
+    const char* was;
+    std::function<void(Kellerwand*)> setze;
+    std::string grund;  // the whole line, CP850
+  } faelle[] = {
+      {"overburden", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = 1.0; },
+       " Überdeckung über der obersten Schicht = 1.00 m: muss 0 sein (der Boden beginnt an der "
+       "Geländeoberfläche)"_cp +
+           datei},
+      {"cohesion factor", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 2.0; },
+       " Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp +
+           datei},
+      {"sliding surfaces", [](Kellerwand* w) { w->Bodenprofil.gleitflaechen_modus = 1; },
+       " Ansatz der Gleitflächenwinkel = 1: muss 0 sein (aus Wandneigung, Geländeneigung und Wandreibung)"_cp +
+           datei},
+      {"slope segments", Zweiter_Boeschungsabschnitt,
+       " Anzahl der Böschungsabschnitte = 2: muss 1 sein (die Böschung des Hauptblatts)"_cp + datei},
+      {"upper wall inclination", [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; },
+       std::string(" Wandneigung \xE0 (\x81"
+                   "ber der obersten Schicht)") +
+           " = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
+      {"wall inclination in layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].alpha = 80.0; },
+       std::string(" Wandneigung \xE0 (Schicht 2)") +
+           " = 80.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
+      {"minimum factor", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; },
+       " Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
+       "berechnet)" +
+           datei},
+      {"reference length", [](Kellerwand* w) { w->ErddruckParam.bezugslaenge = 2.0; },
+       " Bezugslänge der Erddruckverteilung = 2.00 m: muss -1 sein (Erddruck je m Wand)"_cp + datei},
+      {"second load value", [](Kellerwand* w) { w->ErddruckParam.lastwert2 = 5.0; },
+       " zweiter Lastwert der Erddruckverteilung = 5.00: muss -1 sein (ohne Lastwert)" + datei},
+      {"surcharge item of method 4", [](Kellerwand* w) { w->Bodenprofil.lasten[9].beiwert_verfahren = 4; },
+       " Beiwertverfahren (5. Auflast, Posten 10 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
+       "4085)" +
+           datei},
+      {"surcharge item length", [](Kellerwand* w) { w->Bodenprofil.lasten[2].laenge = 2.0; },
+       " Lastlänge parallel zur Wand (2. Auflast, Posten 3 im Bodenprofil) = 2.00 m: muss -1 sein "
+       "(unbegrenzt)"_cp +
+           datei},
+      {"minimum earth pressure 0.30", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.3; },
+       " Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)" + blatt},
+      {"δa/φ' of layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 0.5; },
+       " Wandreibung δa/φ' (Schicht 2) = 0.500: muss wie in Schicht 1 sein (δa/φ' = 0.667)"_cp + beide},
+      {"wall friction angle of layer 2",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[0].delta = 15.0;
+         w->Bodenprofil.schichten[1].delta = 10.0;
+       },
+       " Wandreibungswinkel δa (Schicht 2) = 10.00 °: muss wie in Schicht 1 sein (15.00°)"_cp + beide},
+      {"wall friction angle given in layer 2 only",
+       [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta = 0.0; },
+       " Wandreibungswinkel δa (Schicht 2) = 0.00 °: muss wie in Schicht 1 aus δa/φ' berechnet werden (-1, "
+       "δa/φ' = 0.667)"_cp +
+           beide},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    f.setze(w);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    EXPECT_EQ(grund, f.grund) << cp850::To_Utf8(grund);
+  }
+}
+
+// The second layer's wall friction differing from the first one's prints both values with the
+// digits in which they differ, with the same decimals: at least three for the ratio δa/φ' and two
+// for the angle δa (as before), and as many more as it takes, never as equal numbers ("0.67"
+// against "0.667" for 6.666667e-01 read from a file against 2/3 of a layer at its defaults).
+TEST_F(WallInputCheck, TheSecondLayersWallFrictionPrintsTheDigitsInWhichTheLayersDiffer) {
+  const struct {
+    const char* was;
+    double delta_1, faktor_1, delta_2, faktor_2;
+    const char* text;  // from " = " on, up to the words on where it is mended; CP850
+  } faelle[] = {
+      {"ratio as read against 2/3", -1.0, 6.666667e-01, -1.0, 2.0 / 3.0,
+       "Wandreibung δa/φ' (Schicht 2) = 0.66666667: muss wie in Schicht 1 sein (δa/φ' = 0.66666670)"_cp},
+      {"2/3 against the ratio as read", -1.0, 2.0 / 3.0, -1.0, 6.666667e-01,
+       "Wandreibung δa/φ' (Schicht 2) = 0.66666670: muss wie in Schicht 1 sein (δa/φ' = 0.66666667)"_cp},
+      // 0.67 against 0.667 at two and three decimals; at three they differ.
+      {"0.67 against 2/3", -1.0, 2.0 / 3.0, -1.0, 0.67,
+       "Wandreibung δa/φ' (Schicht 2) = 0.670: muss wie in Schicht 1 sein (δa/φ' = 0.667)"_cp},
+      {"0.5 against 1", -1.0, 1.0, -1.0, 0.5,
+       "Wandreibung δa/φ' (Schicht 2) = 0.500: muss wie in Schicht 1 sein (δa/φ' = 1.000)"_cp},
+      // Adjacent doubles: 2/3 (0.666666666666666630) and the next one up (0.666666666666666741)
+      // read as two numbers from the sixteenth decimal.
+      {"2/3 against its next double", -1.0, 2.0 / 3.0, -1.0, std::nextafter(2.0 / 3.0, 1.0),
+       "Wandreibung δa/φ' (Schicht 2) = 0.6666666666666667: muss wie in Schicht 1 sein (δa/φ' = "
+       "0.6666666666666666)"_cp},
+      {"15.004° against 15°", 15.0, 0.0, 15.004, 0.0,
+       "Wandreibungswinkel δa (Schicht 2) = 15.004 °: muss wie in Schicht 1 sein (15.000°)"_cp},
+      {"10° against 15°", 15.0, 0.0, 10.0, 0.0,
+       "Wandreibungswinkel δa (Schicht 2) = 10.00 °: muss wie in Schicht 1 sein (15.00°)"_cp},
+      {"computed against 20°", 20.0, 0.0, -1.0, 2.0 / 3.0,
+       "Wandreibungswinkel δa (Schicht 2) = -1.00 °: muss wie in Schicht 1 sein (20.00°)"_cp},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    Bodenschicht* s = w->Bodenprofil.schichten;
+    s[0].delta = f.delta_1;
+    s[0].delta_a_faktor = f.faktor_1;
+    s[1].delta = f.delta_2;
+    s[1].delta_a_faktor = f.faktor_2;
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    EXPECT_EQ(grund, " "_cp + std::string(f.text) +
+                         " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"_cp)
+        << cp850::To_Utf8(grund);
   }
 }
 
@@ -993,6 +1118,13 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
        },
        "", ""},
       {"compaction depth z_2", [](Kellerwand* w) { w->Bodenprofil.verdichtung_z2 = -1.0; }, "", ""},
+      // The minimum earth pressure: every negative value is "automatisch" (the earth pressure
+      // computes K_gh,min with φ = 40° for any of them), 0 is "ohne".
+      {"minimum earth pressure -1", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -1.0; }, "", ""},
+      {"minimum earth pressure -0.5", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -0.5; }, "", ""},
+      {"minimum earth pressure -2", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -2.0; }, "", ""},
+      {"minimum earth pressure -1e-9", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = -1e-9; }, "", ""},
+      {"minimum earth pressure 0", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.0; }, "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
