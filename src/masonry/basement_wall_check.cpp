@@ -107,11 +107,15 @@ double Widerstand_Quotient(double n_ed_sup, double n_rd) { return n_rd > 0.001 ?
 }  // namespace
 
 double Mw_Grenzlast_Ausnutzung(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {
-  return Mw_Auf_Eins(std::max(Bogen_Quotient(n_ed_inf, n_lim), Widerstand_Quotient(n_ed_sup, n_rd)));
+  // The arch's quotient as it is where the arch fails (above 1, however little), 1 where it holds
+  // within its band above 1; the resistance's kept by the rule of every utilisation.
+  double bogen = Bogen_Quotient(n_ed_inf, n_lim);
+  if (bogen > 1.0 && Mw_Grenzlast_Bogen_Haelt(n_ed_inf, n_lim)) bogen = 1.0;
+  return std::max(bogen, Mw_Auf_Eins(Widerstand_Quotient(n_ed_sup, n_rd)));
 }
 
 bool Mw_Grenzlast_Bogen_Haelt(double n_ed_inf, double n_lim) {
-  return !Mw_Ausnutzung_Ueberschritten(Bogen_Quotient(n_ed_inf, n_lim));
+  return !(n_lim > 0.0) || n_ed_inf >= n_lim * (1.0 - MW_BOGEN_BAND);
 }
 
 bool Mw_Grenzlast_Widerstand_Massgebend(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {

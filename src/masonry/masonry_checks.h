@@ -116,11 +116,13 @@ struct MauerwerkErgebnis {
 // resistance N_Ed,sup ≤ N_Rd; a wall near its lower bound has no reserve, however far its
 // upper one is. A bound of 0 (N_lim = 0: no minimum load asked for; N_Rd = 0: not formed) takes
 // no part; N_Ed,inf ≤ 0 against a positive N_lim gives 10 (failed); -1 when neither bound is formed.
-// Kept by the rule of every check's utilisation (utilisation_rule.h): up to 1.001 as 1.
+// N_Ed,sup / N_Rd is kept by the rule of every check's utilisation (utilisation_rule.h: up to 1.001
+// as 1); N_lim / N_Ed,inf by the arch's (Mw_Grenzlast_Bogen_Haelt): 1 where the arch holds within
+// its band, as it is where it fails, so that a failed arch gives U > 1.
 double Mw_Grenzlast_Ausnutzung(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd);
-// Whether the arch model holds: N_Ed,inf reaches N_lim within the checks' tolerance (its quotient
-// N_lim / N_Ed,inf met by the rule of the utilisations: up to 1.001); always without a minimum
-// load (N_lim = 0), never without compression against one.
+// Whether the arch model holds: N_Ed,inf reaches N_lim on the full values, equal values within the
+// band of their rounding (N_Ed,inf ≥ N_lim·(1 − MW_BOGEN_BAND), utilisation_rule.h); always without
+// a minimum load (N_lim = 0), never without compression against one.
 bool Mw_Grenzlast_Bogen_Haelt(double n_ed_inf, double n_lim);
 // Which quotient that utilisation is: N_Ed,sup / N_Rd (true), or N_lim / N_Ed,inf (false, also
 // when neither bound is formed).

@@ -73,6 +73,16 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
       Write_Check_Line(f, "   " + load + " (keine zentrische Auflast)");
 }
 
+// The sign between N_Ed,inf and N_lim,d (the single-precision comparison of the report's signs) as
+// the arch's verdict on the full values reads them: "<" where the arch fails, however close the
+// values (two that differ beyond the arch's band may be one float); the equal sign where it holds
+// within its band below N_lim,d (two that the band takes as equal may be two floats).
+const char* Arch_Relation_Sign(bool arch, double n_ed_inf, double n_lim_d) {
+  if (!arch) return "<";
+  const double below = n_lim_d > 0.0 ? std::max(n_ed_inf, n_lim_d) : n_ed_inf;
+  return Get_Relation_Sign_LE(static_cast<float>(below), static_cast<float>(n_lim_d));
+}
+
 // The text of a limit-load point. The conditions are the wall's, the same at every point: listed
 // at the first point that refuses the method (`listed` is then set to its heading), the later
 // ones refer to it.
@@ -92,12 +102,12 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
       Report_Printf(f, "   s. %s\n", listed->c_str());
     }
   } else {
-    // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values, within the
-    // tolerance of the checks: the record's verdict).
-    Report_Printf(
-        f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
-        Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
-    if (!Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d)) {
+    // The arch model holds when N_Ed,inf reaches N_lim,d, compared on the full values (the record's
+    // verdict, Mw_Grenzlast_Bogen_Haelt); the sign says that verdict.
+    const bool arch = Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d);
+    Report_Printf(f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev,
+                  g.N_Ed_inf, Arch_Relation_Sign(arch, g.N_Ed_inf, g.N_lim_d), g.N_lim_d);
+    if (!arch) {
       std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {

@@ -142,10 +142,11 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
     g.N_Ed_sup = e.n_ed_sup;
     g.N_lim_d = b == 0 ? e.n_lim_tabelle : e.n_lim;
     g.N_Rd = e.n_rd_max;
-    // A missed lower limit (N_Ed,inf < N_lim,d beyond the tolerance: the arch model does not hold,
+    // A missed lower limit (N_Ed,inf < N_lim,d on the full values: the arch model does not hold,
     // Mw_Grenzlast_Bogen_Haelt) is a result with both values, reported as such; without a soil
     // weight N_lim,d = 0 and N_Rd alone decides. Both bounds, with the values the point shows
-    // (below the ceiling the table's limit), the utilisation kept by the one rule (up to 1.001 met).
+    // (below the ceiling the table's limit): N_Ed,sup / N_Rd kept by the one rule (up to 1.001
+    // met), a failed arch's N_lim,d / N_Ed,inf as it is, above 1, so that U and the flag agree.
     g.U = Kellerwand_Ausnutzung(Mw_Grenzlast_Ausnutzung(g.N_Ed_inf, g.N_Ed_sup, g.N_lim_d, g.N_Rd));
     if (!Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d) || Kellerwand_Ausnutzung_Versagt(g.U)) {
       g.flags |= MW_PUNKT_FEHLER;

@@ -28,8 +28,8 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const Kellerwan
 // point; 2 the given depth) as the wall's results hold it; −1 where there is none.
 int Kellerwand_Grenzlast_Punkt(const Kellerwand& wall, int b);
 // What limit-load record g offers the governing check: a failure without a ratio (−1) where the
-// arch model does not hold (N_Ed,inf < N_lim,d beyond the tolerance, Mw_Grenzlast_Bogen_Haelt),
-// whatever its U; else its U.
+// arch model does not hold (N_Ed,inf < N_lim,d on the full values, Mw_Grenzlast_Bogen_Haelt;
+// its U is then above 1); else its U.
 double Kellerwand_Grenzlast_Angebot(const MwGrenzlastErgebnis& g);
 
 // The check at its points, each offering its utilisation to `massgebend`: 1 the run goes on, 0

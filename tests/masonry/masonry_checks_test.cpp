@@ -284,6 +284,62 @@ TEST_F(BasementWall, UtilisationNamesTheLargerBound) {
   }
 }
 
+// The arch model needs N_Ed,inf ≥ N_lim,d (DIN 1053-100, equation (39); EN 1996-3, Annex C (C.2);
+// DIN EN 1996-3/NA, NCI zu Anhang C), judged on the full values: equal values hold (within 1e-9 of
+// N_lim,d, the rounding of its factors: W3's 0.39·18·2.5·2.0²/(7.8·0.30) = 70.2/2.34 = 30.00 kN/m
+// comes out as 30.000000000000007), anything visibly below fails, also within the 0.001 that the
+// utilisations allow; a failed arch's U is its quotient N_lim,d / N_Ed,inf as it is, above 1.
+// The resistance keeps the rule of every utilisation: N_Ed,sup / N_Rd up to 1.001 is kept as 1.
+//   30.00 / 29.98 = 1.000667 (W3 under V = 21.88 kN/m: N_Ed,inf = 21.88 + 18·0.30·1.50);
+//   30.00 / 29.995 = 1.000167 (within the old band of 1.001, now failed);
+//   1 / (1 − 1e-6) = 1.000001, 1 / (1 − 2e-9) = 1.000000002: failed; 1 − 5e-10 below: held, U 1;
+//   N_Ed,sup = 1.0005·280.50 = 280.64: U 1 (kept); 1.0015·280.50: U = 1.0015.
+TEST_F(BasementWall, ArchIsJudgedOnTheFullValues) {
+  struct Case {
+    const char* what;
+    double inf, sup, lim, rd;
+    bool arch;
+    double U;
+  };
+  const double w3_lim = 30.000000000000007;  // N_lim,d of W3 as its doubles give it
+  const Case cases[] = {
+      {"equal", 30.0, 40.5, 30.0, 280.5, true, 1.0},
+      {"equal in decimals (W3, V = 21.90)", 30.0, 40.5, w3_lim, 280.5, true, 1.0},
+      {"5e-10 below", 30.0 * (1.0 - 5e-10), 40.5, 30.0, 280.5, true, 1.0},
+      {"2e-9 below", 30.0 * (1.0 - 2e-9), 40.5, 30.0, 280.5, false, 1.0 / (1.0 - 2e-9)},
+      {"1e-6 below", 30.0 * (1.0 - 1e-6), 40.5, 30.0, 280.5, false, 1.000001},
+      {"W3, V = 21.88", 29.98, 40.473, w3_lim, 280.5, false, 30.0 / 29.98},
+      {"within the old band", 29.995, 80.0, 30.0, 160.0, false, 30.0 / 29.995},
+      {"resistance kept as 1", 100.0, 1.0005 * 280.5, 30.0, 280.5, true, 1.0},
+      {"resistance failed", 100.0, 1.0015 * 280.5, 30.0, 280.5, true, 1.0015},
+      {"failed arch beside a kept resistance", 29.98, 1.0005 * 280.5, 30.0, 280.5, false, 30.0 / 29.98},
+      {"no minimum load", -5.0, 100.0, 0.0, 200.0, true, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Mw_Grenzlast_Bogen_Haelt(c.inf, c.lim), c.arch);
+    const double U = Mw_Grenzlast_Ausnutzung(c.inf, c.sup, c.lim, c.rd);
+    EXPECT_NEAR(U, c.U, 1e-9);
+    // A failed arch is never a utilisation a reader would take as met.
+    if (!c.arch) {
+      EXPECT_GT(U, 1.0);
+    }
+  }
+  // The check itself, against the minimum load of DIN 1053-100, Table 10 (d = 24 cm, h_A = 2.0 m:
+  // 45 kN/m; the formula's 39.58 kN/m is met by both): 45 holds, 45·(1 − 1e-6) misses it.
+  struct Load {
+    double n;
+    int status;
+  };
+  for (const Load l : {Load{45.0, MW_ERG_GRENZLAST},
+                       Load{45.0 * (1.0 - 1e-6), MW_ERG_GRENZLAST | MW_ERG_UNTERE_GRENZE | MW_ERG_FEHLER}}) {
+    SCOPED_TRACE(l.n);
+    ASSERT_EQ(Rechnen(32, {{-l.n, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+    EXPECT_DOUBLE_EQ(res.n_lim_tabelle, 45.0);
+    EXPECT_EQ(res.status, l.status);
+  }
+}
+
 TEST_F(BasementWall, WallLengthScalesBothSides) {
   // l_w = 3 m: every force and resistance is for 3 m of wall. N = -20 kN/m (60 kN) misses both
   // the formula (3·39.58 = 118.75 kN) and Table 10 (45 kN/m · 3 m = 135 kN): the check fails.

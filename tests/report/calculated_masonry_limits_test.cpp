@@ -19,6 +19,7 @@
 #include "text/cp850.h"
 #include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
+#include "wallcalc/check_points.h"
 
 namespace {
 
@@ -1333,6 +1334,76 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMetWithinTheToleranceIsMetEverywhere) {
       EXPECT_GT(N_sup / N_Rd, 1.001);
       EXPECT_TRUE(Contains(point, "!! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
       EXPECT_TRUE(Contains(closing, "Grund: Grenzlastnachweis bei z = ")) << Dump(closing);
+    }
+  }
+}
+
+// The vertical arch of the limit load is judged on the full values, not within the 0.001 that the
+// utilisations allow (DIN EN 1996-3/NA, NCI zu Anhang C, as DIN 1053-100, equation (39): N_Ed,inf ≥
+// n_1,lim,d); equal values meet it. W3 (German annex), only the limit load chosen, in the middle of
+// the backfill (z = 1.00 m, 1.50 m below the head; γ_G,inf = 1.0, masonry 18 kN/m³):
+//   n_1,lim,d = 0.39 · 18 · 2.50 · 2.00² / (7.8 · 0.30) = 70.2 / 2.34 = 30.00 kN/m,
+//   N_Ed,inf = 1.0 · (V + 18 · 0.30 · 1.50) = V + 8.10, N_Ed,sup = 1.35 · (V + 8.10),
+//   n_1,Rd = 0.33 · (0.85 · 5.0 / 1.5) · 300 = 280.50 kN/m.
+//   V = 21.88: N_Ed,inf = 29.98 < 30.00: the arch does not hold (30.00/29.98 = 1.0007, within 1.001,
+//     was met before), the check fails, the wall's record carries U = 1.0007 > 1 beside its failure
+//     flag, and the closing names the limit load: "Standsicherheit nicht gewährleistet".
+//   V = 21.90: N_Ed,inf = 30.00 = N_lim,d (both 30.00 in decimals; the doubles 30 and
+//     30.000000000000007): it holds; N_Ed,sup = 1.35 · 30.00 = 40.50 < 280.50, U = max(30.00/30.00,
+//     40.50/280.50 = 0.144) = 1.000 ≤ 1: met, the closing's largest utilisation.
+TEST_F(CalculatedMasonryLimits, LimitLoadArchIsJudgedOnTheFullValues) {
+  struct Case {
+    double V;
+    bool met;
+    const char* inf_line;
+  };
+  const Case cases[] = {
+      {21.88, false, "minimale Normalkraft N\xCE\\Ed,inf\xCEr = 29.98 kN/m  <  N\xCE\\lim,d\xCEr = 30.00 kN/m"},
+      {21.90, true, "minimale Normalkraft N\xCE\\Ed,inf\xCEr = 30.00 kN/m  \xF3  N\xCE\\lim,d\xCEr = 30.00 kN/m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.V);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    MwBemop& o = *w->Parameter.Mw;
+    o.nw_exzentrizitaet = o.nw_druck = o.nw_schub = o.nw_biegezug = o.nw_knicken = 0;
+    ASSERT_TRUE(o.nw_grenzlast);
+    w->Lasten.Wandlast[0].V = c.V;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, Standard::GermanAnnex);
+    EXPECT_TRUE(Contains(point, c.inf_line)) << Dump(point);
+    const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[1];
+    EXPECT_NEAR(g.N_lim_d, 30.00, 1e-9);
+    EXPECT_NEAR(g.N_Ed_inf, c.V + 8.10, 1e-9);
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    if (c.met) {
+      EXPECT_FALSE(Contains(lines, "Bogenmodells")) << Dump(point);
+      EXPECT_TRUE(Contains(point, "maximale Normalkraft N\xCE\\Ed,sup\xCEr = 40.50 kN/m  <  N\xCE\\Rd\xCEr = 280.50 kN/m"))
+          << Dump(point);
+      EXPECT_TRUE(Contains(point, "Ausnutzung U = 1.000 \xF3 1 (N\xCE\\lim,d\xCEr / N\xCE\\Ed,inf\xCEr)  \x88  Nachweis erbracht"))
+          << Dump(point);
+      EXPECT_EQ(g.U, 1.0);
+      EXPECT_FALSE(g.flags & MW_PUNKT_FEHLER);
+      EXPECT_TRUE(Contains(closing, "maximale Ausnutzung U = 1.000  \xF3  1  \x88  Standsicherheit gew\x84hrleistet"))
+          << Dump(closing);
+      EXPECT_TRUE(Contains(closing, "s. Grenzlastnachweis bei z = 1.00 m")) << Dump(closing);
+      EXPECT_FALSE(Contains(lines, "Nachweis \xCEHnicht\xCEr erf\x81llt")) << Dump(lines);
+      EXPECT_TRUE(Declared_Safe(lines));
+    } else {
+      EXPECT_TRUE(Contains(point, "\x88  Die G\x81ltigkeit des Bogenmodells ist nicht gew\x84hrleistet  !! Nachweis "
+                                  "\xCEHnicht\xCEr erf\x81llt !!"))
+          << Dump(point);
+      EXPECT_FALSE(Contains(lines, "Nachweis erbracht")) << Dump(lines);
+      // The record's U is the arch's quotient as it is, a failure by the one rule, as its flag says.
+      EXPECT_NEAR(g.U, 30.0 / 29.98, 1e-9);
+      EXPECT_TRUE(Kellerwand_Ausnutzung_Versagt(g.U));
+      EXPECT_TRUE(g.flags & MW_PUNKT_FEHLER);
+      EXPECT_TRUE(w->Ergebnisse.mw.flags & KW_MW_FEHLER);
+      EXPECT_EQ(w->Ergebnisse.mw.nachweis_art, MwNachweisArt::Grenzlast);
+      EXPECT_TRUE(Kellerwand_Ausnutzung_Versagt(w->Ergebnisse.mw.U_max));
+      EXPECT_TRUE(Contains(closing, "\xCEHStandsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet")) << Dump(closing);
+      EXPECT_TRUE(Contains(closing, "Grund: Grenzlastnachweis bei z = 1.00 m nicht erf\x81llt")) << Dump(closing);
+      EXPECT_FALSE(Declared_Safe(lines));
     }
   }
 }

@@ -598,26 +598,48 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0};
-  // N_lim,d > N_Ed,inf beyond the checks' tolerance (30.00/29.95 = 1.0017 > 1.001): the arch model
-  // does not hold.
   r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.95, 80.0, 30.0, 160.0, 0, 0.0, 0};
   std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
   EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
       << below;
   EXPECT_NE(below.find("Ausnutzung U = 0.500 < 1"), std::string::npos);
-  const std::string middle =
-      Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
-  EXPECT_NE(middle.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << middle;
-  EXPECT_NE(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos);
-  EXPECT_EQ(middle.find("Nachweis erbracht"), std::string::npos);
-  // Within it (30.00/29.995 = 1.00017 ≤ 1.001, the tolerance every check allows) the arch model
-  // holds, as the record's verdict and the closing take it: the check goes on to N_Rd.
-  r.mw_grenzlast[1].N_Ed_inf = 29.995;
-  const std::string held = Between(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))),
-                                   "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
-  EXPECT_EQ(held.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << held;
-  EXPECT_NE(held.find("maximale Normalkraft N╬\\Ed,sup╬r = 80.00 kN/m"_zev), std::string::npos) << held;
+  // The arch model needs N_Ed,inf ≥ N_lim,d (DIN 1053-100, equation (39); EN 1996-3, (C.2)),
+  // compared on the full values: it fails below N_lim,d, also within the 0.001 that the
+  // utilisations allow (30.00/29.995 = 1.00017), and its sign says "<" where the two values are one
+  // float (30·(1 − 2e-8) = 29.9999994: 30.0f both); it holds at N_lim,d, and within 1e-9 of it,
+  // with the equal sign also where the two values are two floats (30 + 2^-20 ± 1e-12, on either
+  // side of the midpoint between 30.0f and the next float), and goes on to N_Rd.
+  const double midpoint = 30.0 + std::ldexp(1.0, -20);
+  struct Case {
+    const char* what;
+    double inf, lim;
+    bool holds;
+    const char* inf_printed;
+    const char* sign;  // "\xF3": the report font's ≤ (equal values)
+  };
+  const Case cases[] = {
+      {"1.0017 below", 29.95, 30.0, false, "29.95", "<"},
+      {"1.00017 below", 29.995, 30.0, false, "30.00", "<"},
+      {"one float, 2e-8 below", 30.0 * (1.0 - 2e-8), 30.0, false, "30.00", "<"},
+      {"equal", 30.0, 30.0, true, "30.00", "\xF3"},
+      {"two floats, within 1e-9", midpoint - 1e-12, midpoint + 1e-12, true, "30.00", "\xF3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r.mw_grenzlast[1].N_Ed_inf = c.inf;
+    r.mw_grenzlast[1].N_lim_d = c.lim;
+    const std::string middle = Between(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))),
+                                       "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
+    const std::string line = std::string("N╬\\Ed,inf╬r = "_zev) + c.inf_printed + " kN/m  " + c.sign +
+                             "  N╬\\lim,d╬r = 30.00 kN/m"_zev;
+    EXPECT_NE(middle.find(line), std::string::npos) << line << "\n" << middle;
+    EXPECT_EQ(middle.find("Bogenmodells ist nicht gewährleistet"_zev) == std::string::npos, c.holds) << middle;
+    EXPECT_EQ(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev) == std::string::npos, c.holds) << middle;
+    EXPECT_EQ(middle.find("maximale Normalkraft N╬\\Ed,sup╬r = 80.00 kN/m"_zev) != std::string::npos, c.holds)
+        << middle;
+    EXPECT_EQ(middle.find("Nachweis erbracht") != std::string::npos, c.holds) << middle;
+  }
   // Summary: U_max 0.955 with the governing check and its depth.
   EXPECT_NE(text.find("maximale Ausnutzung U = 0.955  <  1"), std::string::npos) << text;
   EXPECT_NE(text.find("s. Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = 1.10 m"_zev),
