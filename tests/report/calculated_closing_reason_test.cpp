@@ -277,62 +277,73 @@ TEST_F(CalculatedClosingReason, RefusalsAreNamedWhereTheirEccentricityOverTheThi
 }
 
 // The failed checks are looked for in every design situation the report shows: W3 (German annex, d
-// = 0.30 m, held at head and foot) with a second head load "Anprall", V = 0, M = 10 kNm/m, an
-// accidental action. In the persistent situation every check holds (at the head N_Ed = 1.35 · 60 =
-// 81.00 kN/m, M_Ed = 0: e = 0.05 · d, Φ = 0.900, U = 0.106). In the accidental situation (EN 1990,
-// 6.4.3.3 (6.11b), DIN EN 1990/NA: γ = 1.0 on the permanent and the accidental action) the head
-// takes N_Ed = −60.00 kN/m, M_Ed = 10.00 kNm/m, e = 10.00/60.00 = 0.167 m > d/2 = 0.15 m:
+// = 0.30 m, held at head and foot) with a second head load of the moment alone, V = 0, M = 10 kNm/m:
+// an accidental action ("Anprall") or a seismic one ("Erdbeben"). In the persistent situation every
+// check holds (at the head N_Ed = 1.35 · 60 = 81.00 kN/m, M_Ed = 0: e = 0.05 · d, Φ = 0.900, U =
+// 0.106). In the accidental situation (EN 1990, 6.4.3.3 (6.11b), DIN EN 1990/NA: γ = 1.0 on the
+// permanent and the accidental action) and in the seismic one alike (EN 1990, 6.4.3.4 (6.12b): γ =
+// 1.0 on the permanent and the seismic action) the head takes N_Ed = −60.00 kN/m, M_Ed = 10.00 kNm/m,
+// e = 10.00/60.00 = 0.167 m > d/2 = 0.15 m:
 // - compression: Φ = 1 − 2 · 0.167/0.30 = −0.111 ≤ 0 (EN 1996-1-1, 6.1.2.2 (6.4)), refused;
 // - plate shear: no compressed depth, t_c,lin = 1.5 · (t − 2e) = 1.5 · (0.30 − 0.333) < 0 (DIN EN
 //   1996-1-1/NA, NCI zu 6.2): A_c ≤ 0, refused;
 // - buckling at the largest moment (the head): e_m = 0.167 + 2.50/450 = 0.172 m > d/2, so Φ_m =
 //   −0.024 · λ = −0.024 · 2.50/0.30 = −0.200 (DIN EN 1996-1-1/NA, NA.G), refused.
-// The closing names each of the three at z = −0.50 m, the accidental situation's blocks at the head
-// show them.
-TEST_F(CalculatedClosingReason, FailuresOfTheAccidentalSituationAreNamed) {
-  Kellerwand* w = Sample("W3");
-  ASSERT_NE(w, nullptr);
-  w->Lasten.WandlastAnzahl = 2;
-  Wandlast& anprall = w->Lasten.Wandlast[1];
-  anprall = Wandlast{};
-  std::snprintf(anprall.name, sizeof anprall.name, "%s", "Anprall");
-  anprall.art = 4;
-  anprall.M = 10.0;
-  All_Print_Options(w);
-  const std::vector<std::string> lines = Report_Lines(w);
-  ASSERT_TRUE(w->Ergebnisse.situation_maske & 0x01);
-  const std::string accidental = "ergew\x94hnliche Bemessungssituation";  // (the accidental one's heading)
-  const std::vector<std::string> head =
-      Section(lines, "Standsicherheitsnachweise am Wandkopf (z = -0.50 m)", "Nachweis der planm");
-  const std::vector<std::string> persistent = Section(head, "normale Bemessungssituation", accidental);
-  EXPECT_TRUE(Contains(persistent, "Ausnutzung U = 0.106 < 1")) << Dump(head);
-  EXPECT_FALSE(Contains(persistent, "Nachweis kann nicht erbracht werden")) << Dump(head);
-  const std::vector<std::string> at_head = Section(head, accidental, "\x01");
-  EXPECT_NEAR(10.0 / 60.0, 0.167, 0.0005);
-  EXPECT_NEAR(Number_Behind(at_head, "N\xCE\\Ed\xCEr = "), -60.00, 1e-9) << Dump(head);
-  EXPECT_NEAR(Number_Behind(at_head, "M\xCE\\Ed\xCEr = "), 10.00, 1e-9) << Dump(head);
-  EXPECT_NEAR(1.0 - 2.0 * (10.0 / 60.0) / 0.30, -0.111, 0.0005);
-  EXPECT_TRUE(Contains(at_head, "Abminderungsfaktor \xDA = -0.111 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(head);
-  const std::vector<std::string> shear = Section(at_head, "Nachweis f\x81r Schubbeanspruchung", "\x01");
-  EXPECT_TRUE(Contains(shear, "Lastausmitte e\xCE\\d\xCEr = 0.167 m")) << Dump(head);
-  EXPECT_TRUE(
-      Contains(shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden"))
-      << Dump(head);
-  const std::vector<std::string> buckling =
-      Section(Section(lines, "Knicksicherheitsnachweis bei z = -0.50 m (maximales Biegemoment)",
-                      "Knicksicherheitsnachweis"),
-              accidental, "\x01");
-  EXPECT_NEAR(-0.024 * 2.50 / 0.30, -0.200, 1e-9);
-  EXPECT_TRUE(Contains(buckling, "Abminderungsfaktor \xDA = -0.200 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(lines);
-  std::vector<std::string> reasons;
-  for (const std::string& l : Unfolded(Closing_Lines(lines)))
-    if (l.rfind("Grund: ", 0) == 0) reasons.push_back(l);
-  EXPECT_EQ(reasons, (std::vector<std::string>{
-                         "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = "
-                         "-0.50 m nicht erf\x81llt",
-                         "Grund: Nachweis f\x81r Schubbeanspruchung bei z = -0.50 m nicht erf\x81llt",
-                         "Grund: Knicksicherheitsnachweis bei z = -0.50 m nicht erf\x81llt"}))
-      << Dump(Closing_Lines(lines));
+// The closing names each of the three at z = −0.50 m, the situation's blocks at the head show them.
+TEST_F(CalculatedClosingReason, FailuresOfTheAccidentalAndTheSeismicSituationAreNamed) {
+  struct Case {
+    int kind;             // the second head load's kind: 4 accidental, 5 seismic
+    const char* name;     // its name
+    int mask;             // its situation's bit in the run's situations
+    std::string heading;  // its situation's heading in the check points
+  };
+  const Case cases[] = {{4, "Anprall", 0x01, "ergew\x94hnliche Bemessungssituation"},
+                        {5, "Erdbeben", 0x10, "Erdbeben-Bemessungssituation"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    w->Lasten.WandlastAnzahl = 2;
+    Wandlast& second = w->Lasten.Wandlast[1];
+    second = Wandlast{};
+    std::snprintf(second.name, sizeof second.name, "%s", c.name);
+    second.art = c.kind;
+    second.M = 10.0;
+    All_Print_Options(w);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(w->Ergebnisse.situation_maske & c.mask);
+    const std::vector<std::string> head =
+        Section(lines, "Standsicherheitsnachweise am Wandkopf (z = -0.50 m)", "Nachweis der planm");
+    const std::vector<std::string> persistent = Section(head, "normale Bemessungssituation", c.heading);
+    EXPECT_TRUE(Contains(persistent, "Ausnutzung U = 0.106 < 1")) << Dump(head);
+    EXPECT_FALSE(Contains(persistent, "Nachweis kann nicht erbracht werden")) << Dump(head);
+    const std::vector<std::string> at_head = Section(head, c.heading, "\x01");
+    EXPECT_NEAR(10.0 / 60.0, 0.167, 0.0005);
+    EXPECT_NEAR(Number_Behind(at_head, "N\xCE\\Ed\xCEr = "), -60.00, 1e-9) << Dump(head);
+    EXPECT_NEAR(Number_Behind(at_head, "M\xCE\\Ed\xCEr = "), 10.00, 1e-9) << Dump(head);
+    EXPECT_NEAR(1.0 - 2.0 * (10.0 / 60.0) / 0.30, -0.111, 0.0005);
+    EXPECT_TRUE(Contains(at_head, "Abminderungsfaktor \xDA = -0.111 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(head);
+    const std::vector<std::string> shear = Section(at_head, "Nachweis f\x81r Schubbeanspruchung", "\x01");
+    EXPECT_TRUE(Contains(shear, "Lastausmitte e\xCE\\d\xCEr = 0.167 m")) << Dump(head);
+    EXPECT_TRUE(
+        Contains(shear, "(\xCEHA\xCE\\c\xCEr \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden"))
+        << Dump(head);
+    const std::vector<std::string> buckling =
+        Section(Section(lines, "Knicksicherheitsnachweis bei z = -0.50 m (maximales Biegemoment)",
+                        "Knicksicherheitsnachweis"),
+                c.heading, "\x01");
+    EXPECT_NEAR(-0.024 * 2.50 / 0.30, -0.200, 1e-9);
+    EXPECT_TRUE(Contains(buckling, "Abminderungsfaktor \xDA = -0.200 (\xCEH\xDA \xF3 0\xCEr)")) << Dump(lines);
+    std::vector<std::string> reasons;
+    for (const std::string& l : Unfolded(Closing_Lines(lines)))
+      if (l.rfind("Grund: ", 0) == 0) reasons.push_back(l);
+    EXPECT_EQ(reasons, (std::vector<std::string>{
+                           "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = "
+                           "-0.50 m nicht erf\x81llt",
+                           "Grund: Nachweis f\x81r Schubbeanspruchung bei z = -0.50 m nicht erf\x81llt",
+                           "Grund: Knicksicherheitsnachweis bei z = -0.50 m nicht erf\x81llt"}))
+        << Dump(Closing_Lines(lines));
+  }
 }
 
 // A refused closing names no limit load that holds: W3 (EN 1996-1-1 with the German annex) under a

@@ -124,6 +124,48 @@ bool Names_A_Most_Utilised(const std::vector<std::string>& closing, const std::v
   return false;
 }
 
+// The headings of the design situations in a block of a wall that has more than one: persistent,
+// accidental, seismic.
+const char* const Situation_Heading[3] = {"normale Bemessungssituation",
+                                          "au\xE1" "ergew\x94hnliche Bemessungssituation",
+                                          "Erdbeben-Bemessungssituation"};
+
+// A block's printed utilisation in each design situation it shows (0 persistent, 1 accidental, 2
+// seismic), each read from the lines below its situation's heading; a wall with no further situation
+// prints no heading: the persistent one.
+std::vector<std::pair<int, double>> Situation_U(const Block& b) {
+  std::vector<std::pair<int, Block>> parts;
+  for (const std::string& l : b.lines) {
+    int s = -1;
+    for (int k = 0; k < 3; ++k)
+      if (l.find(Situation_Heading[k]) != std::string::npos) s = k;
+    if (s >= 0)
+      parts.push_back({s, Block{b.heading, {}}});
+    else if (parts.empty())
+      parts.push_back({0, Block{b.heading, {l}}});
+    else
+      parts.back().second.lines.push_back(l);
+  }
+  std::vector<std::pair<int, double>> U;
+  for (const auto& [s, part] : parts) U.push_back({s, Printed_U(part)});
+  return U;
+}
+
+// Every "(größte Ausnutzung)" block (a freestanding wall's most utilised point of a situation, checked
+// at every point from the head to the foot) shows in each of its situations a utilisation at least
+// every other printed buckling block's of that situation (the foot's, the largest moment's, the given
+// depth's are among the points it was chosen from).
+void Expect_Most_Utilised_Above_Every_Block(const std::vector<Block>& blocks, const std::vector<std::string>& lines) {
+  for (const Block& most : blocks) {
+    if (most.heading.find("(gr\x94\xE1te Ausnutzung)") == std::string::npos) continue;
+    for (const auto& [s, U] : Situation_U(most))
+      for (const Block& other : blocks)
+        for (const auto& [t, V] : Situation_U(other))
+          if (t == s) {
+            EXPECT_GE(U, V) << "situation " << s << ": " << most.heading << " below " << other.heading << Dump(lines);
+          }
+  }
+}
 
 // The sample wall W3 (36.5 cm calcium-silicate masonry by free parameters, f_k = 5.0 N/mm², E = 4750
 // N/mm², γ_M = 1.5; sand, γ = 18 kN/m³) made a cantilever 2.50 m high, the ground 2.00 m below its
@@ -449,6 +491,80 @@ TEST_F(CalculatedFreestandingBuckling, TypedUnitTakesItsCreepAtTheFoot) {
   EXPECT_FALSE(Contains(closing, "Standsicherheit gew\x84hrleistet")) << Dump(closing);
 }
 
+// A typed unit takes its creep at every point of a freestanding wall, not only at the points checked
+// besides (the foot, the largest moment, the given depth): W3's unit by its own strengths (calcium-
+// silicate perforated units SFK 20 in thin-bed mortar, the free parameters off), the cantilever 3.50
+// m high, the ground 2.50 m below its head (backfilled 1.00 m), d = 30 cm, h_k = 7.00 m (λ = 23.33
+// beyond λ_c: creep, φ∞ = 1.5), the head load V with a moment of the ceiling of 2 kNm/m, both
+// permanent; no given check depth. Its most utilised point lies 0.74 m above the foot (z = 0.26 m),
+// where the creep share refuses the wall that the head and the foot pass:
+// - the German annex, V = 350 kN/m: f_k = K · f_b^α = 1.15 · 25^0.585 = 7.559 N/mm² (EN 1996-1-1,
+//   3.6.1.2 (3.1), K and α of DIN EN 1996-1-1/NA), f_d = 0.85 · 7.559/1.5 = 4.2837 N/mm², λ_c = 12
+//   (DIN EN 1996-1-1/NA). At z = 0.26 m N = 492.67, M = 2.68: e = 2.68/492.67 + 7.00/450 = 0.00544 +
+//   0.01556 = 0.02100, creep 0.002 · 1.5 · 7.00 · √(0.02100/0.30) = 0.00556, e_m = 0.02655 (≥ 0.05 ·
+//   d), Φ_m = 1.14 · (1 − 2 · 0.02655/0.30) − 0.024 · 23.33 = 0.3782 (NA.G), N_Rd = 0.3782 · 4.2837 ·
+//   300 = 486.0 kN/m, U = 492.67/486.0 = 1.014 > 1. The head (N = 472.50, M = 2.70: e_m = 0.02686,
+//   Φ_m = 0.3759, U = 0.978) and the foot (z = 1.00 m, N = 498.47, M = 1.53: e_m = 0.02386, Φ_m =
+//   0.3987, U = 0.973) hold. Without the creep share at z = 0.26 m e_m = 0.02100, Φ_m = 0.4204 and U =
+//   0.912: the wall would be passed at the head's 0.978.
+// - DIN 1053-100, V = 347 kN/m: f_k = 7.5 N/mm² (Table 5, thin-bed mortar, SFK 20), f_d = 0.85 ·
+//   7.5/1.5 = 4.25 N/mm², λ_c = 10 (9.9.2). At z = 0.26 m N = 488.62, M = 2.68: e = 0.00548 + 0.01556 =
+//   0.02104, creep 0.002 · 1.5 · 7.00 · √(0.02104/0.30) = 0.00556, e_m = 0.02660, Φ = 1.14 · (1 − 2 ·
+//   0.02660/0.30) − 0.024 · 23.33 = 0.3778, N_Rd = 0.3778 · 4.25 · 300 = 481.7 kN/m, U = 1.014 > 1; the
+//   head (N = 468.45, M = 2.70) U = 0.979, the foot (N = 494.42, M = 1.53) U = 0.973.
+TEST_F(CalculatedFreestandingBuckling, TypedUnitTakesItsCreepAtEveryPoint) {
+  struct Point {
+    double N, M, e_m, phi, U;  // printed forces, by hand
+  };
+  struct Case {
+    bool din;
+    double V, f_k, lambda_c;
+    Point inner, head, foot;
+  };
+  const double f_k_annex = 1.15 * std::pow(25.0, 0.585);
+  EXPECT_NEAR(f_k_annex, 7.559, 0.0005);
+  const Case cases[] = {
+      {false, 350.0, f_k_annex, 12.0, {492.67, 2.68, 0.02655, 0.3782, 1.0136}, {472.50, 2.70, 0.02686, 0.3759, 0.9782},
+       {498.47, 1.53, 0.02386, 0.3987, 0.9729}},
+      {true, 347.0, 7.5, 10.0, {488.62, 2.68, 0.02660, 0.3778, 1.0143}, {468.45, 2.70, 0.02692, 0.3754, 0.9786},
+       {494.42, 1.53, 0.02389, 0.3985, 0.9732}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.din ? "DIN 1053-100" : "German annex");
+    Kellerwand* w = Freestanding_Wall(c.din, {3.50, 2.50, 30.0, 7.00, c.V, 2.0});
+    ASSERT_NE(w, nullptr);
+    w->Parameter.Mw->freie_parameter = 0;
+    const std::vector<std::string> lines = Report(w);
+    const double f_d = 0.85 * c.f_k / 1.5;
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
+    EXPECT_TRUE(Contains(closing, Buckling_Reason(0.26))) << Dump(closing);
+    EXPECT_FALSE(Contains(closing, "Standsicherheit gew\x84hrleistet")) << Dump(closing);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    const Block* inner = Block_With(blocks, "Knicksicherheitsnachweis bei z = 0.26 m (gr\x94\xE1te Ausnutzung)");
+    const Block* head = Block_With(blocks, "Knicksicherheitsnachweis bei z = -2.50 m (maximales Biegemoment)");
+    const Block* foot = Block_With(blocks, Foot_Heading(3.50, 2.50));
+    EXPECT_NE(inner, nullptr) << Dump(lines);
+    EXPECT_NE(head, nullptr) << Dump(lines);
+    EXPECT_NE(foot, nullptr) << Dump(lines);
+    if (inner == nullptr || head == nullptr || foot == nullptr) continue;
+    for (const auto& [b, p] : {std::pair{inner, c.inner}, std::pair{head, c.head}, std::pair{foot, c.foot}}) {
+      EXPECT_NEAR(std::fabs(Number_Behind(b->lines, "N\xCE\\Ed\xCEr = ")), p.N, 0.006) << Dump(b->lines);
+      EXPECT_NEAR(std::fabs(Number_Behind(b->lines, "M\xCE\\Ed\xCEr = ")), p.M, 0.006) << Dump(b->lines);
+      EXPECT_FALSE(Contains(b->lines, "ohne Kriechen")) << Dump(b->lines);
+      Hand x{};
+      Expect_Block_By_Hand(*b, 0.30, 7.00, c.lambda_c, !c.din, &x, f_d);
+      EXPECT_NEAR(x.e_m, p.e_m, 0.00001);
+      EXPECT_NEAR(x.phi, p.phi, 0.0001);
+      EXPECT_NEAR(x.U, p.U, 0.0001);
+    }
+    EXPECT_TRUE(Contains(inner->lines, "Gesamtausmitte e\xCE\\m\xCEr = 0.027 m")) << Dump(inner->lines);
+    EXPECT_TRUE(Contains(inner->lines, "Abminderungsfaktor \xDA = 0.378")) << Dump(inner->lines);
+    EXPECT_TRUE(Contains(inner->lines, "Ausnutzung U = 1.014 > 1  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!"))
+        << Dump(inner->lines);
+  }
+}
+
 // A series of freestanding walls of one thickness, 2.50 and 3.00 m high (h_k = 2h), backfilled
 // 0.50 m or to the head, d = 24 and 30 cm, a moment of the ceiling of 0, 2 and 4 kNm/m, V = 100 to
 // 400 kN/m, under DIN 1053-100 and the German annex: each has its buckling block at the foot,
@@ -713,6 +829,138 @@ TEST_F(CalculatedFreestandingBuckling, EveryPointIsCheckedAndTheMostUtilisedGove
     const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
     EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
     EXPECT_TRUE(Contains(closing, Buckling_Reason(c.z))) << Dump(closing);
+  }
+}
+
+// A freestanding wall of one thickness is checked at every point in each design situation, each
+// situation's most utilised point offered to the closing and printed under its own depth: the head
+// load V (permanent) with a second head load of the moment M_2 alone, seismic ("Erdbeben") or
+// accidental ("Sonderlast"), or with the ceiling's moment M permanent. The German annex: f_d = η ·
+// f_k/γ_M, in the persistent situation 0.85 · 5.0/1.5 = 2.8333 N/mm², besides η = 1.0 (DIN EN
+// 1996-1-1/NA, NCI zu 6.1.2.1) with γ_M = 1.3 accidental (NDP zu 2.4.3), 1.5 seismic: 5.0/1.3 = 3.8462
+// and 5.0/1.5 = 3.3333 N/mm²; λ_c = 15, e_m ≥ 0.05 · d (the top's rules). The second head load acts
+// with γ = 1.0 on it and on the permanent loads (EN 1990, 6.4.3.3 (6.11b), 6.4.3.4 (6.12b)): N = V +
+// the wall's weight, M = M_2 down to the ground. W3 2.50 m high, h_k = 5.00 m, the ground 2.00 m below
+// its head (the foot at z = 0.50 m):
+// - d = 24 cm (λ = 20.83), V = 200, seismic M_2 = 4: at z = 0.09 m (2.09 m below the head) N =
+//   209.02, M = 4.00: e = 0.01914 + 5.00/450 = 0.03025, creep 0.002 · 1.5 · 5.00 · √(0.03025/0.24) =
+//   0.00533, e_m = 0.03557, Φ_m = 1.14 · (1 − 2 · 0.03557/0.24) − 0.024 · 20.83 = 0.3021, N_Rd = 0.3021 ·
+//   3.3333 · 240 = 241.6, U = 0.865; the seismic head (N = 200.00, M = 4.00): e = 0.02000 + 0.01111 =
+//   0.03111, creep 0.00540, e_m = 0.03651, Φ_m = 1.14 · 0.69575 − 0.500 = 0.2931, U = 200.00/234.5 =
+//   0.853; the persistent foot 0.844. The closing: "maximale Ausnutzung U = 0.865" at z = 0.09 m,
+//   printed there in the seismic situation alone.
+// - d = 30 cm (λ = 16.67), V = 100, accidental M_2 = 4: the persistent foot (N = 153.38, M = −0.20: e =
+//   0.00130 + 0.01111 = 0.01242, creep 0.002 · 1.5 · 5.00 · √(0.01242/0.30) = 0.00305, e_m = 0.01547,
+//   Φ_m = 1.14 · 0.89689 − 0.400 = 0.6225, N_Rd = 0.6225 · 2.8333 · 300 = 529.1, U = 0.290) is its
+//   situation's most utilised point, and the closing's; in the accidental situation z = 0.07 m (N =
+//   111.16, M = 4.00: e = 0.03598 + 0.01111 = 0.04710, creep 0.00594, e_m = 0.05304, Φ_m = 1.14 ·
+//   0.64639 − 0.400 = 0.3369, N_Rd = 0.3369 · 3.8462 · 300 = 388.7, U = 0.286), above its head's 0.285
+//   and its foot's 0.278: a block of its own for that situation alone.
+// - 3.50 m, the ground 2.50 m below the head, d = 30, h_k = 7.00 (λ = 23.33), V = 150, the ceiling's
+//   M = 4 permanent: the head (N = 1.35 · 150 = 202.50, M = 1.35 · 4 = 5.40: e = 0.02667 + 7.00/450 =
+//   0.04222, creep 0.002 · 1.5 · 7.00 · √(0.04222/0.30) = 0.00788, e_m = 0.05010, Φ_m = 1.14 · 0.66600
+//   − 0.560 = 0.1992, N_Rd = 0.1992 · 2.8333 · 300 = 169.4, U = 1.196 > 1) is its most utilised point,
+//   refused there with no block of its own; the foot (z = 1.00 m, N = 228.47, M = 4.23): e = 0.01851 +
+//   0.01556 = 0.03407, creep 0.00708, e_m = 0.04115, Φ_m = 1.14 · 0.72569 − 0.560 = 0.2673, N_Rd =
+//   227.2, U = 1.006.
+// In each situation a "(größte Ausnutzung)" block shows a utilisation at least every other printed
+// block's.
+TEST_F(CalculatedFreestandingBuckling, EachSituationsMostUtilisedPointGoverns) {
+  struct Expected {
+    const char* heading;  // the block (null: none)
+    int s;                // the situation
+    double f_d, N, M, e_m, phi, U;
+  };
+  struct Case {
+    Freestanding wall;
+    int kind;  // the second head load: 4 accidental, 5 seismic, 0 none
+    double M_2;
+    Expected blocks[2];   // by hand
+    int own_blocks;       // how many "(größte Ausnutzung)" blocks
+    const char* closing;  // the closing's utilisation ("" refused)
+    double z;             // the closing's depth
+  };
+  const double persistent = 0.85 * 5.0 / 1.5, accidental = 5.0 / 1.3, seismic = 5.0 / 1.5;
+  const Case cases[] = {
+      {{2.50, 2.00, 24.0, 5.00, 200.0, 0.0},
+       5,
+       4.0,
+       {{"Knicksicherheitsnachweis bei z = 0.09 m (gr\x94\xE1te Ausnutzung)", 2, seismic, 209.02, 4.00, 0.03557, 0.3021,
+         0.8650},
+        {"Knicksicherheitsnachweis bei z = -2.00 m (maximales Biegemoment)", 2, seismic, 200.00, 4.00, 0.03651, 0.2931,
+         0.8528}},
+       1,
+       "maximale Ausnutzung U = 0.865",
+       0.09},
+      {{2.50, 2.00, 30.0, 5.00, 100.0, 0.0},
+       4,
+       4.0,
+       {{"Knicksicherheitsnachweis am Wandfu\xE1 (z = 0.50 m)", 0, persistent, 153.38, -0.20, 0.01547, 0.6225, 0.2899},
+        {"Knicksicherheitsnachweis bei z = 0.07 m (gr\x94\xE1te Ausnutzung)", 1, accidental, 111.16, 4.00, 0.05304, 0.3369,
+         0.2859}},
+       1,
+       "maximale Ausnutzung U = 0.290",
+       0.50},
+      {{3.50, 2.50, 30.0, 7.00, 150.0, 4.0},
+       0,
+       0.0,
+       {{"Knicksicherheitsnachweis bei z = -2.50 m (maximales Biegemoment)", 0, persistent, 202.50, 5.40, 0.05010, 0.1992,
+         1.1957},
+        {"Knicksicherheitsnachweis am Wandfu\xE1 (z = 1.00 m)", 0, persistent, 228.47, 4.23, 0.04115, 0.2673, 1.0056}},
+       0,
+       "",
+       -2.50},
+  };
+  for (const Case& c : cases) {
+    const Freestanding& x = c.wall;
+    SCOPED_TRACE("h = " + std::to_string(x.height) + ", d = " + std::to_string(x.d) + ", V = " + std::to_string(x.V) +
+                 ", second head load " + std::to_string(c.kind));
+    Kellerwand* w = Freestanding_Wall(false, x);
+    ASSERT_NE(w, nullptr);
+    if (c.kind != 0) {
+      w->Lasten.WandlastAnzahl = 2;
+      Wandlast& second = w->Lasten.Wandlast[1];
+      second = Wandlast{};
+      std::snprintf(second.name, sizeof second.name, "%s", c.kind == 5 ? "Erdbeben" : "Anprall");
+      second.art = c.kind;
+      second.M = c.M_2;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<Block> blocks = Buckling_Blocks(lines);
+    int own = 0;
+    for (const Block& k : blocks) own += k.heading.find("(gr\x94\xE1te Ausnutzung)") != std::string::npos;
+    EXPECT_EQ(own, c.own_blocks) << Dump(lines);
+    Expect_Most_Utilised_Above_Every_Block(blocks, lines);
+    // The closing names the point, whose block the check points printed: no governing block repeats it.
+    const std::vector<std::string> closing = Unfolded(Closing_Lines(lines));
+    if (*c.closing != '\0') {
+      char at_z[64];
+      std::snprintf(at_z, sizeof at_z, "s. Knicksicherheitsnachweis bei z = %.2f m", c.z);
+      EXPECT_TRUE(Contains(closing, c.closing)) << Dump(closing);
+      EXPECT_TRUE(Contains(closing, at_z)) << Dump(closing);
+      EXPECT_TRUE(Contains(closing, "Standsicherheit gew\x84hrleistet")) << Dump(closing);
+    } else {
+      EXPECT_TRUE(Contains(closing, "Standsicherheit   \xCE_nicht")) << Dump(closing);
+      EXPECT_TRUE(Contains(closing, Buckling_Reason(c.z))) << Dump(closing);
+    }
+    EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+    // The blocks by hand, each in its situation.
+    for (const Expected& e : c.blocks) {
+      SCOPED_TRACE(e.heading);
+      const Block* b = Block_With(blocks, e.heading);
+      EXPECT_NE(b, nullptr) << Dump(lines);
+      if (b == nullptr) continue;
+      const Block at{b->heading,
+                     c.kind == 0 ? b->lines : Section(b->lines, Situation_Heading[e.s], "Bemessungssituation")};
+      EXPECT_FALSE(at.lines.empty()) << Dump(b->lines);
+      EXPECT_NEAR(std::fabs(Number_Behind(at.lines, "N\xCE\\Ed\xCEr = ")), e.N, 0.006) << Dump(at.lines);
+      EXPECT_NEAR(Number_Behind(at.lines, "M\xCE\\Ed\xCEr = "), e.M, 0.006) << Dump(at.lines);
+      Hand h{};
+      Expect_Block_By_Hand(at, 0.01 * x.d, x.h_k, 15.0, true, &h, e.f_d);
+      EXPECT_NEAR(h.e_m, e.e_m, 0.00001);
+      EXPECT_NEAR(h.phi, e.phi, 0.0001);
+      EXPECT_NEAR(h.U, e.U, 0.0001);
+    }
   }
 }
 
