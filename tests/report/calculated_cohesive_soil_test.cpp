@@ -157,10 +157,6 @@ TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Every negative minimum earth pressure is "automatisch", as the box of the sheet
 // "NACHWEISPARAMETER" shows it: the wall of φ = 20°, c = 10 kN/m² above, whose minimum governs
 // down to 2.51 m, with -0.5, -2 or -0.05 (values a file may hold) is computed and reported byte
@@ -169,13 +165,6 @@ namespace {
 // the design parameters, E_h = 23.09 kN/m. Without the minimum (0, "ohne") the cohesive pressure
 // alone, e_ah = 8.096 z − 11.80 from its zero at 1.458 m to 16.54 kN/m² at the foot:
 // E_h = 16.54 · (3.50 − 1.458) / 2 = 16.89 kN/m.
-// The first line in which two reports differ, both versions.
-std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i]) return cp850::To_Utf8(a[i]) + "\n  against\n" + cp850::To_Utf8(b[i]);
-  return a.size() == b.size() ? "the mark-up differs" : "the line counts differ";
-}
-
 TEST_F(CalculatedCohesiveSoil, EveryNegativeMinimumIsComputedAsAutomatic) {
   const auto bericht = [&](double mindesterddruck) {
     Kellerwand* w = Wall(20.0, 10.0);
@@ -196,7 +185,7 @@ TEST_F(CalculatedCohesiveSoil, EveryNegativeMinimumIsComputedAsAutomatic) {
   for (double m : {-0.5, -2.0, -0.05}) {
     SCOPED_TRACE(m);
     const std::string text = bericht(m);
-    EXPECT_TRUE(text == automatisch) << First_Difference(All_Lines(Parse(text)), lines);
+    EXPECT_TRUE(text == automatisch) << First_Difference(text, automatisch);
   }
 
   const std::vector<std::string> ohne = All_Lines(Parse(bericht(0.0)));

@@ -344,7 +344,7 @@ TEST_F(CalculatedFileValues, ANegativeMinimumEarthPressureIsAutomaticAndKeptAsRe
   const std::vector<std::string> lines = All_Lines(Parse(bericht));
   EXPECT_TRUE(Contains(lines, "Mindesterddruckbeiwert  K╬\\gh,min╬r wird berechnet"_cp)) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
-  EXPECT_TRUE(bericht == automatisch) << "the report is not its twin's";
+  EXPECT_TRUE(bericht == automatisch) << First_Difference(bericht, automatisch);
   EXPECT_TRUE(Read_File(Save(w, "saved.INP")) == text) << "the file saved is not the file read";
 }
 

@@ -607,11 +607,7 @@ TEST_F(CalculatedStrip, SoilBelowTheFootIsTheDeclaredOne) {
     ASSERT_NE(t, nullptr);
     Report(t);
     const std::string zwilling = Read_File(dir / "W1_01.ZEV");
-    // (the first line that differs, not the two reports)
-    const auto [hier, dort] = std::mismatch(bericht.begin(), bericht.end(), zwilling.begin(), zwilling.end());
-    EXPECT_TRUE(hier == bericht.end() && dort == zwilling.end())
-        << "report: ..." << std::string(hier, std::min(hier + 120, bericht.end())) << "\ntwin:   ..."
-        << std::string(dort, std::min(dort + 120, zwilling.end()));
+    EXPECT_TRUE(bericht == zwilling) << First_Difference(bericht, zwilling);
   }
 }
 

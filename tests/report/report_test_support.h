@@ -24,6 +24,7 @@
 #include "report/wall_sketch.h"
 #include "reset_fixture.h"
 #include "standards/nad_satz.h"
+#include "text/cp850.h"
 #include "wall/kellerwand_file.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
@@ -403,6 +404,16 @@ inline std::vector<std::string> Split_Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   return lines;
+}
+
+// Where two reports' mark-up differs, for a failure message: the first line that differs in
+// both versions (UTF-8), or which one ends first.
+inline std::string First_Difference(const std::string& a, const std::string& b) {
+  const std::vector<std::string> x = Split_Lines(a), y = Split_Lines(b);
+  const auto [i, j] = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
+  if (i == x.end() && j == y.end()) return "the same lines";
+  return "line " + std::to_string(i - x.begin() + 1) + ":\n  " + (i == x.end() ? "(the end)" : cp850::To_Utf8(*i)) +
+         "\n  against\n  " + (j == y.end() ? "(the end)" : cp850::To_Utf8(*j));
 }
 
 // The blank-separated words of a line.
