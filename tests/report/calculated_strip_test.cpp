@@ -611,4 +611,41 @@ TEST_F(CalculatedStrip, SoilBelowTheFootIsTheDeclaredOne) {
   }
 }
 
+// The depth z_2 of the second layer (φ 40°) swept across the foot (2.40 m) of the wall above: the
+// force never jumps where layer 1 begins to reach below the foot (from 1 mm above it to 1 mm below
+// it, from 1 µm on, within 0.011 kN/m of its value at the foot), grows as more of the band lies in
+// the weaker layer 1, and, with layer 1 down to z_2 at or below the foot, is the band's through
+// both layers by hand (the function above): 3.55 kN/m at the foot, 3.74 at 3.00 m, 4.84 once
+// z_2 lies below the far edge's sliding line (7.84 m).
+TEST_F(CalculatedStrip, SecondLayerDepthSweptAcrossTheFoot) {
+  const double fuss = 2.4;
+  std::vector<std::pair<double, double>> kraefte;  // z_2, E_h,p
+  for (double z2 : {fuss - 1e-3, fuss - 1e-5, fuss - 1e-6, fuss, fuss + 1e-6, fuss + 1e-5, fuss + 1e-3, 2.6, 3.0,
+                    4.0, 5.0, 6.0, 8.0}) {
+    SCOPED_TRACE("z_2 = " + std::to_string(z2));
+    Kellerwand* w = Sample("W2");
+    ASSERT_NE(w, nullptr);
+    Set_Surcharge(w, 0, 3, 0.0, 3.0, 5.0, 300.0);
+    w->Schichtanzahl = 2;
+    w->Bodenprofil.schichten[0].dicke = z2;
+    w->Bodenprofil.schichten[1].phi = 40.0;
+    const double E = Printed_Eh_p(Report(w));
+    if (!kraefte.empty()) {
+      EXPECT_GE(E, kraefte.back().second - 0.005);
+    }
+    if (z2 >= fuss) {
+      EXPECT_NEAR(E, Band_Eh({{32.5, z2}, {40.0, 1e3}}, 32.5, 32.5), 0.006);
+    }
+    kraefte.push_back({z2, E});
+  }
+  const double E_fuss = kraefte[3].second;
+  EXPECT_NEAR(E_fuss, 3.55, 0.005);
+  for (const auto& [z2, E] : kraefte)
+    if (std::fabs(z2 - fuss) <= 1e-3) {
+      EXPECT_NEAR(E, E_fuss, 0.011) << "z_2 = " << z2;
+    }
+  EXPECT_NEAR(Band_Eh({{32.5, 3.0}, {40.0, 1e3}}, 32.5, 32.5), 3.74, 0.005);
+  EXPECT_NEAR(Band_Eh({{32.5, 8.0}, {40.0, 1e3}}, 32.5, 32.5), 4.84, 0.005);
+}
+
 }  // namespace
