@@ -1448,4 +1448,36 @@ TEST_F(CalculatedMasonryLimits, PlannedEccentricityAtTheThirdIsMetEverywhere) {
   EXPECT_FALSE(Contains(closing, "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten")) << Dump(closing);
 }
 
+// The arch judged on the full values under every set the sheets offer, at W3's middle of the
+// backfill (only the limit load chosen), its lower limit 30.00 kN/m by each set's rule:
+//   German annex (DIN EN 1996-3/NA, NCI zu Anhang C): 0.39 · 18 · 2.50 · 2.00² / (7.8 · 0.30) = 30.00;
+//   recommended values (EN 1996-3, (C.2), β = 20): 18 · 2.50 · 2.00² / (20 · 0.30) = 30.00;
+//   DIN 1053-100, (39): 18 · 2.50 · 2.00² / (20 · 0.30) = 30.00 kN/m;
+// N_Ed,inf = V + 18 · 0.30 · 1.50: V = 21.88 misses it (29.98, U = 30.00/29.98 = 1.0007, failed),
+// V = 21.90 meets it (30.00, U = 1). (Under DIN 1053-100 the point below the ceiling, N_Ed,inf = V
+// against Table 10, fails at both loads; it is not this rule's.)
+TEST_F(CalculatedMasonryLimits, LimitLoadArchIsJudgedAlikeUnderEverySet) {
+  for (const Standard st : {Standard::GermanAnnex, Standard::Recommended, Standard::Din1053})
+    for (const double V : {21.88, 21.90}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(st)) + ", V = " + std::to_string(V));
+      Kellerwand* w = W3(st);
+      ASSERT_NE(w, nullptr);
+      MwBemop& o = *w->Parameter.Mw;
+      o.nw_exzentrizitaet = o.nw_druck = o.nw_schub = o.nw_biegezug = o.nw_knicken = 0;
+      ASSERT_TRUE(o.nw_grenzlast);
+      w->Lasten.Wandlast[0].V = V;
+      const std::vector<std::string> lines = Report(w);
+      const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[1];
+      EXPECT_NEAR(g.N_lim_d, 30.00, 1e-9);
+      EXPECT_NEAR(g.N_Ed_inf, V + 8.10, 1e-9);
+      const bool met = V > 21.89;
+      EXPECT_EQ((g.flags & MW_PUNKT_FEHLER) == 0, met);
+      EXPECT_NEAR(g.U, met ? 1.0 : 30.0 / 29.98, 1e-9);
+      const std::vector<std::string> middle =
+          Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he", "Grenzlastnachweis");
+      EXPECT_FALSE(middle.empty()) << Dump(lines);
+      EXPECT_EQ(Contains(middle, "Bogenmodells"), !met) << Dump(middle);
+    }
+}
+
 }  // namespace
