@@ -8,6 +8,7 @@
 #include "earth/trial_wedge.h"
 #include "earth/surcharge_rows.h"
 #include "earth/wall_intersection.h"
+#include "earth/wedge_ground.h"
 #include "earth/working_profile.h"
 #include "base/allocation.h"
 #include "base/plane_geometry.h"
@@ -532,33 +533,40 @@ int Huelle_Treffstreifen(ErddruckBand** baender, int n, const ErddruckBand* drei
   return m;
 }
 
-// 14a. The soil of the trial wedge through the foot of a layered profile: one stand-in on the
-// safe side of every layer between the ground and the foot, the least φ, the least wall
-// friction δ and the least unit weight (γ' where the layer lies below the water table). Each
-// lowers the wedge's resistance or raises the loads' share of its force: a smaller φ or δ
-// raises sin(θ − φ)·cos δ / cos(θ − φ − δ) and reaches farther behind the wall, and a lighter
-// soil lets the loads steer the sliding surface. Cohesion is not counted (the loads' share of
-// the pressure does not depend on it).
-KeilSchicht Keil_Ersatzboden(const Bodenprofil& p, double fuss) {
-  KeilSchicht k;
-  k.phi = k.delta = 90.0;
-  k.gamma = Unbegrenzt;
-  double zl = p.z_oben;
-  for (int i = 0; i < p.n_schichten && R(zl - fuss, 5) < 0.0; ++i) {
-    const Bodenschicht& s = p.schichten[i];
-    const double zu = zl + s.dicke;
-    if (R(zu - zl, 5) > 0.0) {
-      k.phi = std::min(k.phi, s.phi);
-      k.delta = std::min(k.delta, std::fabs(Get_Wandreibungswinkel(1, &s)));
-      if (R(zl - p.wasserstand, 5) < 0.0) k.gamma = std::min(k.gamma, s.gamma);
-      if (R(std::min(zu, fuss) - p.wasserstand, 5) > 0.0) k.gamma = std::min(k.gamma, s.gamma_unter_wasser);
-    }
-    zl = zu;
+// 14a. The soil of the trial wedge through the foot: the profile's layers as they lie, each
+// with its φ, wall friction δ and unit weights (γ above the water table, γ' below it), on level
+// ground. Cohesion is not counted (the loads' share of the pressure does not depend on it).
+KeilBoden Keil_Boden(const Bodenprofil& p) {
+  KeilBoden keil = Get_Gleitkeil_Profil(&p);
+  keil.gelaende.clear();
+  for (KeilSchicht& s : keil.schichten) s.kohaesion = 0.0;
+  return keil;
+}
+
+// The wedge factor's force of a load within the sliding wedge through the foot (DIN 4085:2017,
+// 6.2.6, Gl.(15)): K_V = sin(ϑ − φ)·cos δ / cos(ϑ − φ − δ) times the load V nearer to the wall
+// than the sliding surface ϑ through the foot, where one soil (one φ and one δ) lies between the
+// ground and the foot. Layered soil has no one sliding surface: 0, its trial wedge's share alone
+// bounds the strip. A soil whose φ is not between 0 and 90° gives none (a negative value).
+double Keilfaktor_Kraft(const KeilBoden& keil, double fuss, const KeilLast& q) {
+  const KeilSchicht* boden = nullptr;
+  double zl = keil.z_oben;
+  for (std::size_t i = 0; i < keil.schichten.size() && R(zl - fuss, 5) < 0.0; ++i) {
+    const KeilSchicht& s = keil.schichten[i];
+    const bool letzte = i + 1 == keil.schichten.size();
+    const double zu = letzte ? fuss : std::min(zl + s.dicke, fuss), oben = zl;
+    zl += s.dicke;
+    if (!(R(zu - oben, 5) > 0.0)) continue;
+    if (!(s.phi > 0.0) || !(s.phi < 90.0)) return -1.0;
+    if (boden && (boden->phi != s.phi || boden->delta != s.delta)) return 0.0;
+    boden = &s;
   }
-  if (k.gamma >= Unbegrenzt) k.gamma = 0.0;
-  k.gamma = k.gamma_unter_wasser = std::max(k.gamma, 0.0);
-  k.dicke = fuss - p.z_oben;
-  return k;
+  if (!boden) return 0.0;
+  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, boden->delta, boden->phi) * Grad_Zu_Bogen;
+  const double phi = boden->phi * Grad_Zu_Bogen, delta = boden->delta * Grad_Zu_Bogen;
+  const double x = std::max(0.0, fuss - (q.auf_gelaende ? keil.z_oben : q.tiefe)) / std::tan(theta);
+  const double V = q.q * std::max(0.0, std::min(q.ende, x) - q.anfang);
+  return std::sin(theta - phi) * std::cos(delta) / std::cos(theta - phi - delta) * V;
 }
 
 // Horizontal force of the rows' vertical load for the pure active coefficient (kN/m).
@@ -575,37 +583,31 @@ double Aktive_Kraft(const ErddruckBand* rows, int n) {
 
 // 14b. A bounded strip on level ground never carries less than its sliding wedge: the force of
 // the rows' active coefficient is raised to the load's share of the trial wedge through the foot
-// (trial_wedge.h: the wedge's force with the load less that without it, each with its sliding
-// surface searched), at least the wedge factor's K_V·V of the part of the load within the soil's
-// own sliding wedge (DIN 4085:2017, 6.2.6, Gl.(15): K_V = sin(ϑ − φ)·cos δ / cos(ϑ − φ − δ)).
-// The rows keep their band, which runs from the friction line of the near edge to the sliding
-// line of the far edge, cut at the wall's foot; the active coefficient of each row is scaled by
-// one factor, the at-rest one is kept at least as large, and the shares are mixed again.
+// in the soil as it lies (trial_wedge.h, Calc_Gleitkeil_Kraft: layer by layer, each layer's wedge
+// with its own φ and δ carrying the soil above and the loads; the share is the force with the
+// load less that without it), at least, in one soil, the wedge factor's K_V·V of the load within
+// its sliding wedge (Keilfaktor_Kraft). The rows keep their band, which runs from the friction line of the
+// near edge to the sliding line of the far edge, cut at the wall's foot; the active coefficient of
+// each row is scaled by one factor, the at-rest one is kept at least as large, and the shares are
+// mixed again.
 void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double fuss, const Bodenlast& last,
                        double a, double b, double beta, double q_gegeben) {
   const double hoehe = fuss - p.z_oben;
   if (n <= 0 || !(hoehe > 0.0)) return;
-  KeilBoden keil;
-  keil.z_oben = p.z_oben;
-  keil.schichten = {Keil_Ersatzboden(p, fuss)};
-  const KeilSchicht& s = keil.schichten[0];
-  if (!(s.phi > 0.0) || !(s.phi < 90.0)) return;
-  const double ohne = Calc_Gleitkeil(keil, fuss).E_h;
+  KeilBoden keil = Keil_Boden(p);
+  if (keil.schichten.empty()) return;
   KeilLast q;
   q.anfang = std::max(a, 0.0);
   q.ende = b;
   q.q = last.intensitaet;
   q.auf_gelaende = last.art >= 0;
   q.tiefe = last.tiefe + std::min(last.tiefe_nah, last.tiefe_fern);
+  const double keilfaktor_V = Keilfaktor_Kraft(keil, fuss, q);
+  if (keilfaktor_V < 0.0) return;
+  const double ohne = Calc_Gleitkeil_Kraft(keil, p.z_oben, fuss);
   keil.lasten = {q};
-  const double anteil = Calc_Gleitkeil(keil, fuss).E_h - ohne;
-  // The wedge factor's part: the load within the soil's sliding surface ϑ through the foot.
-  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, s.delta, s.phi) * Grad_Zu_Bogen;
-  const double phi = s.phi * Grad_Zu_Bogen, delta = s.delta * Grad_Zu_Bogen;
-  const double x = (fuss - (q.auf_gelaende ? p.z_oben : q.tiefe)) / std::tan(theta);
-  const double V = q.q * std::max(0.0, std::min(b, x) - q.anfang);
-  const double keilfaktor = std::sin(theta - phi) * std::cos(delta) / std::cos(theta - phi - delta);
-  const double soll = std::max(anteil, keilfaktor * V);
+  const double anteil = Calc_Gleitkeil_Kraft(keil, p.z_oben, fuss) - ohne;
+  const double soll = std::max(anteil, keilfaktor_V);
   const double ist = Aktive_Kraft(rows, n);
   if (!(soll > 0.0) || !(ist > 0.0) || R(soll - ist, 5) <= 0.0) return;
   const double f = soll / ist;
@@ -641,7 +643,7 @@ void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double f
     std::free(r.zitat_quelle[0]);
     const bool ausgabe_2011 = p.din4085_ausgabe == DIN4085_AUSGABE_2011;
     const char* gleichung = ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal;
-    if (anteil > keilfaktor * V)
+    if (anteil > keilfaktor_V)
       gleichung = ausgabe_2011 ? zitat::Gleitkeil_Anteil_2011 : zitat::Gleitkeil_Anteil;
     r.zitat_gleichung[0] = Dup_String(gleichung);
     r.zitat_quelle[0] = Dup_String(ausgabe_2011 ? zitat::Din4085_2011 : zitat::Din4085_2017);

@@ -34,25 +34,36 @@ struct Strip {
   double a, b, t, q;
 };
 
-double Wedge_Eh(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips,
-                double theta_deg) {
+// The horizontal force on the wall of a wedge on the plane θ that carries the vertical load V
+// (soil and loads). x into the soil, z upwards. Wall reaction on the wedge: pushes into the soil
+// (+x) and, the wedge sliding down, friction acts upwards on it: (cos δ, sin δ). Soil reaction on
+// the sliding surface (normal into the wedge (−sin θ, cos θ), friction up the surface
+// (cos θ, sin θ)). E·e + R·r = (0, V).
+double Wall_Eh(double V, double theta_deg, double phi, double delta) {
   const double rad = M_PI / 180.0;
   const double t = theta_deg * rad, p = phi * rad, d = delta * rad;
-  double V = gamma * h * h / (2.0 * std::tan(t));
-  for (const Strip& s : strips) {
-    const double x = (h - s.t) / std::tan(t);
-    V += s.q * std::max(0.0, std::min(s.b, x) - s.a);
-  }
-  // x into the soil, z upwards. Wall reaction on the wedge: pushes into the soil (+x) and, the
-  // wedge sliding down, friction acts upwards on it: (cos δ, sin δ). Soil reaction on the
-  // sliding surface (normal into the wedge (−sin θ, cos θ), friction up the surface (cos θ, sin θ)).
   const double ex = std::cos(d), ez = std::sin(d);
   const double rx = -std::sin(t) * std::cos(p) + std::cos(t) * std::sin(p);
   const double rz = std::cos(t) * std::cos(p) + std::sin(t) * std::sin(p);
-  // E·e + R·r = (0, V).
   const double det = ex * rz - ez * rx;
   const double E = (0.0 * rz - V * rx) / det;
   return E * ex;
+}
+
+// The strips' load within the wedge whose plane from the depth z reaches the ground at θ.
+double Strips_In_Wedge(const std::vector<Strip>& strips, double z, double theta_deg) {
+  double V = 0.0;
+  for (const Strip& s : strips) {
+    const double x = std::max(0.0, z - s.t) / std::tan(theta_deg * M_PI / 180.0);
+    V += s.q * std::max(0.0, std::min(s.b, x) - s.a);
+  }
+  return V;
+}
+
+double Wedge_Eh(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips,
+                double theta_deg) {
+  const double V = gamma * h * h / (2.0 * std::tan(theta_deg * M_PI / 180.0)) + Strips_In_Wedge(strips, h, theta_deg);
+  return Wall_Eh(V, theta_deg, phi, delta);
 }
 
 double Wedge_Active(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips,
@@ -69,6 +80,72 @@ double Wedge_Active(double h, double gamma, double phi, double delta, const std:
 // The strips' share: the wedge force with them less that of the soil alone.
 double Wedge_Share(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips) {
   return Wedge_Active(h, gamma, phi, delta, strips) - Wedge_Active(h, gamma, phi, delta, {});
+}
+
+// --- The trial wedge in layered soil --------------------------------------------------------
+// The soil as it lies (DIN 4085: a layered soil layer by layer, each layer's coefficients on its
+// own depths, the soil above as load): for a depth z in layer i the plane from z at θ reaches
+// the ground; the wedge above it carries the soil of every layer it crosses, γ above the water
+// table and γ' below it, and the strips within it; the wall and the sliding surface take layer
+// i's δ and φ. The weight of the slice at depth s is its width (z − s)·cot θ: piece by piece
+// between the layer boundaries and the water table, γ·((z − s_a)² − (z − s_b)²)·cot θ / 2. E_i(z)
+// is the largest E_h over θ (a scan of 0.01°, then of 0.0001° about its maximum); the force on
+// the wall down to the foot is Σ_i E_i(bottom of i) − E_i(top of i), and a strip's share the
+// force with it less that without it.
+struct Layer {
+  double bis;            // bottom below the ground, m (the last layer goes on below it)
+  double phi, delta;     // degrees
+  double gamma, gamma_w; // kN/m³ above and below the water table
+};
+
+double Layered_Weight(const std::vector<Layer>& soil, double water, double z, double theta_deg) {
+  std::vector<double> cuts{0.0, z};
+  for (const Layer& l : soil)
+    if (l.bis > 0.0 && l.bis < z) cuts.push_back(l.bis);
+  if (water > 0.0 && water < z) cuts.push_back(water);
+  std::sort(cuts.begin(), cuts.end());
+  double W = 0.0;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double sa = cuts[k], sb = cuts[k + 1], mid = 0.5 * (sa + sb);
+    const Layer* l = &soil.back();
+    for (const Layer& x : soil)
+      if (mid < x.bis) {
+        l = &x;
+        break;
+      }
+    const double g = mid < water ? l->gamma : l->gamma_w;
+    W += g * ((z - sa) * (z - sa) - (z - sb) * (z - sb)) / (2.0 * std::tan(theta_deg * M_PI / 180.0));
+  }
+  return W;
+}
+
+double Layered_Active(const std::vector<Layer>& soil, double water, double z, const Layer& own,
+                      const std::vector<Strip>& strips) {
+  if (z <= 0.0) return 0.0;
+  const auto eh = [&](double th) {
+    return Wall_Eh(Layered_Weight(soil, water, z, th) + Strips_In_Wedge(strips, z, th), th, own.phi, own.delta);
+  };
+  double best = 0.0, arg = 0.0;
+  for (double th = own.phi + 0.01; th < 90.0; th += 0.01)
+    if (const double e = eh(th); e > best) best = e, arg = th;
+  for (double th = arg - 0.02; th <= arg + 0.02; th += 0.0001)
+    if (th > own.phi && th < 90.0) best = std::max(best, eh(th));
+  return best;
+}
+
+double Layered_Force(const std::vector<Layer>& soil, double water, double foot, const std::vector<Strip>& strips) {
+  double E = 0.0, top = 0.0;
+  for (std::size_t i = 0; i < soil.size() && top < foot; ++i) {
+    const double bottom = i + 1 == soil.size() ? foot : std::min(soil[i].bis, foot);
+    if (bottom > top)
+      E += Layered_Active(soil, water, bottom, soil[i], strips) - Layered_Active(soil, water, top, soil[i], strips);
+    top = soil[i].bis;
+  }
+  return E;
+}
+
+double Layered_Share(const std::vector<Layer>& soil, double water, double foot, const std::vector<Strip>& strips) {
+  return Layered_Force(soil, water, foot, strips) - Layered_Force(soil, water, foot, {});
 }
 
 class CalculatedStrip : public CalculatedReportTest {
@@ -421,14 +498,17 @@ TEST_F(CalculatedStrip, FoundationStripsWithNearlyMeetingBandEdgesAreComputed) {
 }
 
 // Layered soil under water: the sample wall W1 as it is (ground 0.30 m below the head, backfill
-// 2.45 m; layer 1 to 1.20 m φ 32.5°, δ 21.7°, γ 18; layer 2 φ 30°, δ 20°, γ 19, γ' 11, c 2;
-// water at 1.60 m), active, the strip 0.5 – 1.3 m of 100 kN/m² its only surcharge. The wedge
-// takes one stand-in soil on the safe side of both layers: the least φ (30°), the least δ (20°)
-// and the least unit weight (γ' = 11), without the cohesion. By the wedge of this file, h = 2.45:
-//   stand-in φ 30°, δ 20°, γ 11: 40.50 kN/m (θ 62.05° with the strip, 55.98° without);
-//   layer 2 alone (γ 19): 40.29; layer 1 alone (φ 32.5°, δ 21.7°, γ 18): 36.74.
-// The printed force is the stand-in's, not less than either layer's own wedge.
-TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesTheSafeStandIn) {
+// 2.45 m; layer 1 to 1.20 m φ 32.5°, δ 21.67°, γ 18, γ' 10; layer 2 φ 30°, δ 20°, γ 19, γ' 11,
+// c 2; water at 1.60 m), active, the strip 0.5 – 1.3 m of 100 kN/m² its only surcharge. The
+// wedge takes each layer as it lies, with the real weights above and below the water, without
+// the cohesion (the layered wedge above), E_i with the strip less without it:
+//   layer 1 to 1.20 m (φ 32.5°):      E_1(1.20) = 17.42 − 3.25 = 14.17 kN/m (θ 48.14°, 57.47°);
+//   layer 2 at the foot (φ 30°):      E_2(2.45) = 54.84 − 14.50 = 40.33 (θ 62.05°, 55.98°);
+//   layer 2 at its top:               E_2(1.20) = 20.37 − 3.62 = 16.75 (θ 46.49°, 55.98°);
+//   the strip's share: 14.17 + 40.33 − 16.75 = 37.75 kN/m.
+// It lies below layer 2's own wedge over the whole height (40.29 with γ 19, 40.50 with γ' 11):
+// the strip's load is carried in layer 1 by its own stronger soil.
+TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesEachLayerAsItLies) {
   Kellerwand* w = Sample("W1");
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->Schichtanzahl, 2);
@@ -436,13 +516,11 @@ TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesTheSafeStandIn) {
   w->Bodenprofil.verdichtungserddruck = 0.0;
   Strip_Load(w, 0.5, 1.3, 0.0, 100.0);
   const std::vector<std::string> lines = Report(w);
-  const double E = Printed_Eh_p(lines);
   const std::vector<Strip> strip = {{0.5, 1.3, 0.0, 100.0}};
-  const double ersatz = Wedge_Share(2.45, 11.0, 30.0, 20.0, strip);
-  EXPECT_NEAR(ersatz, 40.50, 0.005);
-  EXPECT_NEAR(E, ersatz, 0.011) << Dump(lines);
-  EXPECT_GE(E, Wedge_Share(2.45, 19.0, 30.0, 20.0, strip));
-  EXPECT_GE(E, Wedge_Share(2.45, 18.0, 32.5, 2.0 / 3.0 * 32.5, strip));
+  const std::vector<Layer> soil = {{1.2, 32.5, 2.0 / 3.0 * 32.5, 18.0, 10.0}, {1e3, 30.0, 20.0, 19.0, 11.0}};
+  const double E = Layered_Share(soil, 1.6, 2.45, strip);
+  EXPECT_NEAR(E, 37.75, 0.005);
+  EXPECT_NEAR(Printed_Eh_p(lines), E, 0.011) << Dump(lines);
 }
 
 // The at-rest share of a strip never carries less than the active wedge, nor than the strip from
@@ -476,71 +554,113 @@ TEST_F(CalculatedStrip, AtRestShareIsNeverBelowTheActiveWedge) {
   }
 }
 
-// --- The soil below the foot is the one the soil sheet declares -------------------------------
-// A strip far behind a low wall loads it through a band that reaches below the foot: the lines
-// from its edges run through the soil there before they meet the wall's plane. W2 (EN 1992-1-1
-// with the German annex, 2.60 m, backfill 2.40 m, d = 25 cm, water 1.40 m below the ground, one
-// layer φ 32.5°, γ 19, γ' 11, δa = ⅔φ, "erhöhter aktiver Erddruck" μ = 0.5) with a variable
-// strip of 300 kN/m² from a = 3.00 m to b = 5.00 m. The band of DIN 4085 for a strip on level
-// ground at a vertical wall, the lines crossing the layers: from an edge at x, the friction line
-// at φ and the sliding line at each layer's ϑ_a (DIN 4085:2017, 6.2.1, α = β = 0:
+// --- The band of a strip in layered soil ------------------------------------------------------
+// The band of DIN 4085 for a strip of p from a to b on level ground or on a base at depth t, at a
+// vertical wall, the lines crossing the layers: from an edge at x, the friction line at φ and
+// the sliding line at each layer's ϑ_a (DIN 4085:2017, 6.2.1, α = β = 0:
 // ϑ_a = φ + arctan(cos φ / (sin φ + √(sin(φ + δ) / (sin φ · cos δ))))); z1 the near edge's
-// friction line, z2 its sliding line, z3 the far edge's friction line, z4 its sliding line. Here
-// z3 < z2, the lines cross: a triangle, 0 at z1, 2·p·(b − a)/(z4 − z1) at z2, 0 at z4. Cut at the
-// foot, its load Q = q(foot)·(foot − z1)/2 takes at the foot's layer the wedge factor K_V =
-// sin(ϑ_a − φ)·cos δ / cos(ϑ_a − φ − δ) (6.2.6, Gl.(15)) active and K_0·K_V/K_agh at rest
-// (DIN 4085:2011, 6.4.3, Gl.(61); K_0 = 1 − sin φ, 8.1; K_agh by Coulomb, 6.2.1); the active
-// part at least the share of the trial wedge through the foot (this file's, in the least φ, δ
-// and weight above the foot, γ' = 11); mixed ½ : ½.
-struct Lage {
-  double phi, bis;  // friction angle, δa = ⅔φ; bottom depth below the ground (m)
-};
+// friction line, z2 its sliding line, z3 the far edge's friction line, z4 its sliding line. Where
+// z3 < z2 the lines cross: a triangle, 0 at z1, 2·p·(b − a)/(z4 − z1) at z2, 0 at z4. Cut at the
+// foot, its load Q_i in each layer i takes that layer's wedge factor K_V,i = sin(ϑ_a − φ)·cos δ /
+// cos(ϑ_a − φ − δ) (6.2.6, Gl.(15)) active and K_0·K_V/K_agh at rest (DIN 4085:2011, 6.4.3,
+// Gl.(61); K_0 = 1 − sin φ, 8.1; K_agh by Coulomb, 6.2.1). A strip from the wall (a = 0) takes
+// the rule of an unbounded load: p from the ground to z3, falling to 0 at z4, with K_agh,i active
+// and K_0,i at rest (6.2.1, Gl.(7); 8.1, Gl.(55)). The active force A = Σ K_a,i·Q_i is
+// raised to the strip's share of the trial wedge through the foot (the layered wedge above)
+// where that is larger: each row's active coefficient by the factor f = share / A, its at-rest
+// one kept at least as large, B = Σ max(K_0,i, f·K_a,i)·Q_i; E = μ·f·A + (1 − μ)·B.
 double Rad(double grad) { return grad * M_PI / 180.0; }
-double Gleitwinkel(double phi) {
-  const double f = Rad(phi), d = Rad(2.0 / 3.0 * phi);
-  return phi + std::atan(std::cos(f) / (std::sin(f) + std::sqrt(std::sin(f + d) / (std::sin(f) * std::cos(d))))) *
-                   180.0 / M_PI;
+double Gleitwinkel(const Layer& s) {
+  const double f = Rad(s.phi), d = Rad(s.delta);
+  return s.phi +
+         std::atan(std::cos(f) / (std::sin(f) + std::sqrt(std::sin(f + d) / (std::sin(f) * std::cos(d))))) * 180.0 / M_PI;
 }
-// Depth at which the line from the ground x behind the wall reaches the wall's plane, at φ
-// (reibung) or at each layer's ϑ_a.
-double Linie(const std::vector<Lage>& boden, double x, bool reibung) {
-  double z = 0.0;
-  for (const Lage& s : boden) {
-    const double t = std::tan(Rad(reibung ? s.phi : Gleitwinkel(s.phi)));
-    if (z + x * t <= s.bis) return z + x * t;
-    x -= (s.bis - z) / t;
+// Depth at which the line from the edge x behind the wall at depth t reaches the wall's plane, at
+// φ (reibung) or at each layer's ϑ_a.
+double Linie(const std::vector<Layer>& boden, double x, bool reibung, double t = 0.0) {
+  double z = t;
+  for (const Layer& s : boden) {
+    if (s.bis <= z) continue;
+    const double tn = std::tan(Rad(reibung ? s.phi : Gleitwinkel(s)));
+    if (z + x * tn <= s.bis) return z + x * tn;
+    x -= (s.bis - z) / tn;
     z = s.bis;
   }
   return z;
 }
-// E_h,p of the strip of the head of this part over `boden`, φ_fuss the foot's layer, φ_keil the
-// least friction angle above the foot.
-double Band_Eh(const std::vector<Lage>& boden, double phi_fuss, double phi_keil) {
-  const double a = 3.0, b = 5.0, p = 300.0, fuss = 2.4;
-  const double z1 = Linie(boden, a, true), z2 = Linie(boden, a, false), z4 = Linie(boden, b, false);
-  EXPECT_LT(Linie(boden, b, true), z2);  // the lines cross
+struct Streifen {
+  double a, b, t, p;
+};
+double Band_Eh(const std::vector<Layer>& boden, const Streifen& s, double fuss, double mu, double keil) {
+  const double z1 = Linie(boden, s.a, true, s.t), z2 = Linie(boden, s.a, false, s.t),
+               z3 = Linie(boden, s.b, true, s.t), z4 = Linie(boden, s.b, false, s.t);
+  const bool kreuzen = z3 < z2;
+  EXPECT_TRUE(kreuzen || s.a == 0.0);  // the band of this file: the lines cross, or the strip starts at the wall
   EXPECT_LT(z1, fuss);
-  EXPECT_LT(fuss, z2);
-  const double Q = 2.0 * p * (b - a) / (z4 - z1) * (fuss - z1) / (z2 - z1) * (fuss - z1) / 2.0;
-  const double f = Rad(phi_fuss), d = Rad(2.0 / 3.0 * phi_fuss), th = Rad(Gleitwinkel(phi_fuss));
-  const double K_V = std::sin(th - f) * std::cos(d) / std::cos(th - f - d);
-  const double K_agh = std::pow(std::cos(f) / (1.0 + std::sqrt(std::sin(f + d) * std::sin(f) / std::cos(d))), 2);
-  const double K_0 = 1.0 - std::sin(f);
-  const double keil = Wedge_Share(fuss, 11.0, phi_keil, 2.0 / 3.0 * phi_keil, {{a, b, 0.0, p}});
-  return (std::max(K_V * Q, keil) + K_0 * K_V / K_agh * Q) / 2.0;
+  const double peak = kreuzen ? 2.0 * s.p * (s.b - s.a) / (z4 - z1) : s.p;
+  const double mitte_oben = kreuzen ? z2 : std::max(z1, z2), mitte_unten = kreuzen ? z2 : z3;
+  const auto q = [&](double z) {
+    if (z < mitte_oben) return peak * (z - z1) / (mitte_oben - z1);
+    if (z <= mitte_unten) return peak;
+    return peak * (z4 - z) / (z4 - mitte_unten);
+  };
+  // Q of the band between two depths (linear pieces between its corners).
+  const auto Q = [&](double za, double zb) {
+    double r = 0.0;
+    const double ecken[] = {za, std::clamp(mitte_oben, za, zb), std::clamp(mitte_unten, za, zb), zb};
+    for (int k = 0; k < 3; ++k)
+      if (ecken[k + 1] > ecken[k]) r += (q(ecken[k]) + q(ecken[k + 1])) / 2.0 * (ecken[k + 1] - ecken[k]);
+    return r;
+  };
+  struct Teil {
+    double Q, K_a, K_0;
+  };
+  std::vector<Teil> teile;
+  double oben = 0.0, A = 0.0;
+  for (const Layer& l : boden) {
+    const double za = std::max(z1, oben), zb = std::min({fuss, l.bis, z4});
+    oben = l.bis;
+    if (!(zb > za)) continue;
+    const double f = Rad(l.phi), d = Rad(l.delta), th = Rad(Gleitwinkel(l));
+    const double K_V = std::sin(th - f) * std::cos(d) / std::cos(th - f - d);
+    const double K_agh = std::pow(std::cos(f) / (1.0 + std::sqrt(std::sin(f + d) * std::sin(f) / std::cos(d))), 2);
+    const double K_0 = 1.0 - std::sin(f);
+    teile.push_back(kreuzen ? Teil{Q(za, zb), K_V, K_0 * K_V / K_agh} : Teil{Q(za, zb), K_agh, K_0});
+    A += teile.back().K_a * teile.back().Q;
+  }
+  const double f = std::max(1.0, keil / A);
+  double B = 0.0;
+  for (const Teil& t : teile) B += std::max(t.K_0, f * t.K_a) * t.Q;
+  return mu * f * A + (1.0 - mu) * B;
+}
+
+// --- The soil below the foot is the one the soil sheet declares -------------------------------
+// A strip far behind a low wall loads it through a band that reaches below the foot: the lines
+// from its edges run through the soil there before they meet the wall's plane. W2 (EN 1992-1-1
+// with the German annex, 2.60 m, backfill 2.40 m, d = 25 cm, water 1.40 m below the ground, one
+// layer φ 32.5°, γ 19, γ' 11, δa = ⅔φ, "erhöhter aktiver Erddruck" μ = 0.5, its second record
+// φ 30°, γ 20, γ' 10) with a variable strip of 300 kN/m² from a = 3.00 m to b = 5.00 m: E_h,p by
+// the band above, its active part at least the layered wedge's share.
+Layer W2_Schicht(double phi, double bis, double gamma = 19.0, double gamma_w = 11.0) {
+  return {bis, phi, 2.0 / 3.0 * phi, gamma, gamma_w};
+}
+double W2_Band_Eh(const std::vector<Layer>& boden) {
+  const Streifen s{3.0, 5.0, 0.0, 300.0};
+  return Band_Eh(boden, s, 2.4, 0.5, Layered_Share(boden, 1.4, 2.4, {{s.a, s.b, s.t, s.p}}));
 }
 
 // Each wall is computed and reported as its twin whose soil below the foot is the declared one,
 // byte for byte, and the record keeps what it held. By hand (the band above):
 //  - one layer, φ 32.5°: ϑ_a = 57.466°, z1 = 3·tan 32.5° = 1.911, z2 = 3·tan ϑ_a = 4.703, z4 =
 //    7.838 m, q(2.40) = 202.5·0.4888/2.792 = 35.45 kN/m²; K_V = 0.3929, K_0·K_V/K_agh = 0.4627 ·
-//    0.3929/0.2506 = 0.7253 (the wedge's share, 0.10 kN/m, below K_V·Q = 3.40): e_h(2.40) =
+//    0.3929/0.2506 = 0.7253 (the wedge's share 0, the strip beyond the wedge): e_h(2.40) =
 //    19.82 kN/m², E_h = 4.84 kN/m. So whatever the second record holds, which no sheet shows: as
 //    a new wall holds it (φ 30°, γ 20; before 5.34), at φ 40° (before 3.55), with a wall
 //    inclination of 10° (before 4.36), with δa/φ' = 0.5 and γ = 25;
 //  - one layer, φ 25°: ϑ_a = 53.007°, z1 = 1.399, z2 = 3.982, z4 = 6.637 m, q(2.40) = 88.79
-//    kN/m²; at rest 0.5774·0.4588/0.3457 = 0.7663: 34.06 kN/m, active the wedge's share 25.04
-//    kN/m (K_V·Q = 20.39): E_h = 29.55 kN/m (before 27.05);
+//    kN/m²; at rest 0.5774·0.4588/0.3457 = 0.7663: 34.06 kN/m, active the wedge's share 21.97
+//    kN/m (K_V·Q = 20.39; the layered wedge with γ 19 above the water and γ' 11 below it, where
+//    γ' 11 throughout gave 25.04): E_h = (21.97 + 34.06)/2 = 28.01 kN/m (before 29.55);
 //  - two layers, layer 2 at φ 40°: below z_2 = 100 m the band lies in layer 1, 4.84 kN/m (before
 //    3.55); below z_2 = 3.00 m (the wall holds one layer) the near edge's sliding line reaches
 //    layer 2 at 1.086 m from the wall and the wall at z2 = 3.00 + 1.086·tan 61.884° = 5.033, z4 =
@@ -571,18 +691,18 @@ TEST_F(CalculatedStrip, SoilBelowTheFootIsTheDeclaredOne) {
     Zweite zwilling;  // the twin's second record; none: computed by hand only
     double Eh, hand;  // E_h,p by the band and as the comment gives it
   } faelle[] = {
-      {"one layer, second record as new", 32.5, 1, 0.0, [](Bodenschicht&) {}, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
-      {"one layer, second record at 40°", 32.5, 1, 0.0, phi_40, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+      {"one layer, second record as new", 32.5, 1, 0.0, [](Bodenschicht&) {}, wie_1, W2_Band_Eh({W2_Schicht(32.5, 1e3)}), 4.84},
+      {"one layer, second record at 40°", 32.5, 1, 0.0, phi_40, wie_1, W2_Band_Eh({W2_Schicht(32.5, 1e3)}), 4.84},
       {"one layer, second record inclined 10°", 32.5, 1, 0.0, [](Bodenschicht& s) { s.alpha = 10.0; }, wie_1,
-       Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+       W2_Band_Eh({W2_Schicht(32.5, 1e3)}), 4.84},
       {"one layer, second record δa/φ' 0.5, γ 25", 32.5, 1, 0.0,
-       [](Bodenschicht& s) { s.delta_a_faktor = 0.5, s.gamma = 25.0; }, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
+       [](Bodenschicht& s) { s.delta_a_faktor = 0.5, s.gamma = 25.0; }, wie_1, W2_Band_Eh({W2_Schicht(32.5, 1e3)}), 4.84},
       {"one layer of 25°", 25.0, 1, 0.0, [](Bodenschicht&) {},
        [](Bodenschicht& s) { s.phi = 25.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0; },
-       Band_Eh({{25.0, 1e3}}, 25.0, 25.0), 29.55},
-      {"layer 2 below 100 m", 32.5, 2, 100.0, phi_40, wie_1, Band_Eh({{32.5, 1e3}}, 32.5, 32.5), 4.84},
-      {"layer 2 below 3.00 m", 32.5, 2, 3.0, phi_40, nullptr, Band_Eh({{32.5, 3.0}, {40.0, 1e3}}, 32.5, 32.5), 3.74},
-      {"layer 2 below 1.50 m", 32.5, 2, 1.5, phi_40, nullptr, Band_Eh({{32.5, 1.5}, {40.0, 1e3}}, 40.0, 32.5), 1.68},
+       W2_Band_Eh({W2_Schicht(25.0, 1e3)}), 28.01},
+      {"layer 2 below 100 m", 32.5, 2, 100.0, phi_40, wie_1, W2_Band_Eh({W2_Schicht(32.5, 1e3)}), 4.84},
+      {"layer 2 below 3.00 m", 32.5, 2, 3.0, phi_40, nullptr, W2_Band_Eh({W2_Schicht(32.5, 3.0), W2_Schicht(40.0, 1e3, 20.0, 10.0)}), 3.74},
+      {"layer 2 below 1.50 m", 32.5, 2, 1.5, phi_40, nullptr, W2_Band_Eh({W2_Schicht(32.5, 1.5), W2_Schicht(40.0, 1e3, 20.0, 10.0)}), 1.68},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -634,7 +754,7 @@ TEST_F(CalculatedStrip, SecondLayerDepthSweptAcrossTheFoot) {
       EXPECT_GE(E, kraefte.back().second - 0.005);
     }
     if (z2 >= fuss) {
-      EXPECT_NEAR(E, Band_Eh({{32.5, z2}, {40.0, 1e3}}, 32.5, 32.5), 0.006);
+      EXPECT_NEAR(E, W2_Band_Eh({W2_Schicht(32.5, z2), W2_Schicht(40.0, 1e3, 20.0, 10.0)}), 0.006);
     }
     kraefte.push_back({z2, E});
   }
@@ -644,8 +764,136 @@ TEST_F(CalculatedStrip, SecondLayerDepthSweptAcrossTheFoot) {
     if (std::fabs(z2 - fuss) <= 1e-3) {
       EXPECT_NEAR(E, E_fuss, 0.011) << "z_2 = " << z2;
     }
-  EXPECT_NEAR(Band_Eh({{32.5, 3.0}, {40.0, 1e3}}, 32.5, 32.5), 3.74, 0.005);
-  EXPECT_NEAR(Band_Eh({{32.5, 8.0}, {40.0, 1e3}}, 32.5, 32.5), 4.84, 0.005);
+  EXPECT_NEAR(W2_Band_Eh({W2_Schicht(32.5, 3.0), W2_Schicht(40.0, 1e3, 20.0, 10.0)}), 3.74, 0.005);
+  EXPECT_NEAR(W2_Band_Eh({W2_Schicht(32.5, 8.0), W2_Schicht(40.0, 1e3, 20.0, 10.0)}), 4.84, 0.005);
+}
+
+// --- A thin layer at the foot takes no more than its share --------------------------------------
+// W1 as it is (2.75 m, ground 0.30 m below the head, backfill 2.45 m, water at 1.60 m, μ = 0.5;
+// layer 1 φ 32.5°, γ 18, γ' 10) with layer 2 a weaker soil (φ 22.5°) or a stronger one (φ 40°),
+// γ 19, γ' 11, c 0, δ = ⅔φ in both, from z_2 down; one variable strip. Each force is the band of
+// DIN 4085 through the layers (above), its active part at least the strip's share of the layered
+// trial wedge through the foot (the wedge above: each layer with its own φ and δ on its own
+// depths, the real weights above and below the water). The far strip of 300 kN/m² on 3.00 –
+// 5.00 m, weaker layer 2 (share / band active part A / E_h,p, kN/m):
+//   z_2 = 1.45 m: share 39.15 > A 12.74, every row raised (f = 3.07 above K_0·K_V/K_agh / K_V =
+//                 1.85 and 1.55): E = 39.15;
+//   z_2 = 1.95 m: 27.40 > 7.85: E = 27.40;
+//   z_2 = 2.35 m: 6.16 < 6.54: the band, E = 9.01;  2.40 m: 3.12 < 6.28: E = 8.78;
+//   z_2 = 2.449 m (1 mm of layer 2 at the foot): 0.06 < 6.01: E = 8.54;  2.451 m: E = 8.54.
+// The stand-in of the weakest soil above the foot printed 42.55 kN/m for 2.449 m, 2.40, 2.35 and
+// 1.95 m and 42.07 for 1.45 m, and 8.54 for 2.451 m. The other strips: on a base 0.50 m deep
+// 1.00 – 2.00 m of 200 kN/m², a narrow one 2.00 – 2.30 m of 300 kN/m², one near the wall
+// 0.50 – 1.10 m of 100 kN/m² (their lines cross), and a light one from the wall, 0 – 1.95 m of
+// 10 kN/m² (the rule of an unbounded load; in one soil its wedge share equals K_V·V =
+// 0.3929 · 10 · 2.45 · cot 57.47° = 6.14, the band's at-rest share governs). By hand, share /
+// E_h,p (kN/m) for z_2 = 2.449, 2.451, 2.40, 2.35, 1.95, 1.45 m:
+//   weaker layer 2 (φ 22.5°):
+//     at depth   36.79/78.34  36.78/78.32  37.28/79.08  37.86/79.87  45.89/87.60  58.76/97.60
+//     narrow     19.14/22.01  19.14/22.01  19.14/22.21  19.13/22.41  18.96/23.98  23.56/28.35
+//     near       30.43/36.97  30.43/36.97  30.46/36.99  30.49/37.01  30.92/37.22  31.73/37.69
+//     light       6.14/7.74    6.14/7.74    6.21/7.78    6.27/7.82    6.81/8.17    7.47/8.69
+//   stronger layer 2 (φ 40°):
+//     far         0/4.32       0/4.33       0/4.23       0/4.14       0/3.72       0/2.02
+//     at depth   36.77/66.15  36.78/66.16  36.08/65.60  35.38/65.04  29.75/59.75  20.30/53.18
+//     narrow     19.15/19.15  19.14/19.14  19.22/19.22  19.31/19.31  14.79/15.13   6.38/10.40
+//     near       30.43/36.97  30.43/36.97  30.45/36.98  30.47/36.99  30.55/37.04  30.47/36.87
+//     light       6.14/7.86    6.14/7.87    6.10/7.84    6.07/7.82    5.78/7.59    5.42/7.23
+// Across the foot (z_2 at 1 mm either side of it) each force moves as its band by hand (the
+// lines from the edges run through 2 mm more or less of layer 2: 0.02 kN/m at most), never by a
+// jump.
+TEST_F(CalculatedStrip, ThinLayerAtTheFootTakesOnlyItsShare) {
+  const double fuss = 2.45, wasser = 1.6;
+  const Layer schicht_1{0.0, 32.5, 2.0 / 3.0 * 32.5, 18.0, 10.0};
+  const struct {
+    const char* name;
+    Streifen s;
+  } streifen[] = {{"far", {3.0, 5.0, 0.0, 300.0}},
+                  {"at depth", {1.0, 2.0, 0.5, 200.0}},
+                  {"narrow", {2.0, 2.3, 0.0, 300.0}},
+                  {"near the wall", {0.5, 1.1, 0.0, 100.0}},
+                  {"light", {0.0, 1.95, 0.0, 10.0}}};
+  const double tiefen[] = {fuss - 1e-3, fuss + 1e-3, 2.40, 2.35, 1.95, 1.45};
+  // The hand values of the far strip in the weaker soil, as above.
+  const double fern_schwach[] = {8.54, 8.54, 8.78, 9.01, 27.40, 39.15};
+  for (const double phi_2 : {22.5, 40.0}) {
+    for (const auto& st : streifen) {
+      double E_ueber = NAN, E_unter = NAN, H_ueber = NAN, H_unter = NAN;
+      for (int k = 0; k < 6; ++k) {
+        const double z2 = tiefen[k];
+        SCOPED_TRACE(std::string(st.name) + ", layer 2 phi " + std::to_string(phi_2) + ", z_2 " + std::to_string(z2));
+        const std::vector<Layer> boden = {{z2, schicht_1.phi, schicht_1.delta, 18.0, 10.0},
+                                          {1e3, phi_2, 2.0 / 3.0 * phi_2, 19.0, 11.0}};
+        const Streifen& s = st.s;
+        const double keil = Layered_Share(boden, wasser, fuss, {{s.a, s.b, s.t, s.p}});
+        const double hand = Band_Eh(boden, s, fuss, 0.5, keil);
+        if (phi_2 == 22.5 && std::string(st.name) == "far") {
+          EXPECT_NEAR(hand, fern_schwach[k], 0.005);
+        }
+        Kellerwand* w = Sample("W1");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Bodenprofil.aktivanteil, 0.5);
+        w->Schichtanzahl = 2;
+        Bodenschicht* b = w->Bodenprofil.schichten;
+        b[0].dicke = z2;
+        b[1].phi = phi_2;
+        b[1].gamma = 19.0;
+        b[1].gamma_unter_wasser = 11.0;
+        b[1].kohaesion = 0.0;
+        b[0].delta = b[1].delta = -1.0;
+        b[0].delta_a_faktor = b[1].delta_a_faktor = 2.0 / 3.0;
+        Strip_Load(w, s.a, s.b, s.t, s.p);
+        const std::vector<std::string> lines = Report(w);
+        const double E = Printed_Eh_p(lines);
+        EXPECT_NEAR(E, hand, 0.011) << Dump(Section(lines, "Erddruck aus Auflast 1", "Wasserdruck"));
+        if (k == 0) E_ueber = E, H_ueber = hand;
+        if (k == 1) E_unter = E, H_unter = hand;
+      }
+      // Across the foot the force moves as the band does by hand (the lines from the near edge
+      // run through 2 mm more or less of layer 2), never by a jump.
+      EXPECT_NEAR(E_ueber - E_unter, H_ueber - H_unter, 0.011) << st.name << ", layer 2 phi " << phi_2;
+      EXPECT_LE(std::fabs(E_ueber - E_unter), 0.03) << st.name << ", layer 2 phi " << phi_2;
+    }
+  }
+}
+
+// One layer under water: the wedge carries γ above the water table and γ' below it, where the
+// stand-in took γ' for the whole wedge (a lighter soil lets the strip steer the wedge more). W2
+// with its one layer at φ 25° (δ 16.67°, γ 19, γ' 11, water at 1.40 m, μ 0.5), by hand (the
+// band and the layered wedge above; K_V 0.4588, K_0·K_V/K_agh 0.7663):
+//   300 kN/m² on 3.00 – 5.00 m: share 21.97 (25.04 with γ' throughout) > band active 20.39,
+//     at rest 34.06: E_h,p = (21.97 + 34.06)/2 = 28.01 kN/m (before 29.55);
+//   500 kN/m² on 4.00 – 4.50 m: share 0.77 (5.40) < band active 2.32, at rest 3.87: E_h,p =
+//     3.10 kN/m (before 5.40, the share raising both halves).
+// Without water the stand-in was the soil itself: the same walls dry keep their force (the
+// wedge of one soil, γ 19: share 21.33 > 20.39, E_h,p = (21.33 + 34.06)/2 = 27.70 kN/m; the far
+// narrow strip lies beyond the wedge, share 0: the band's 3.10 kN/m).
+TEST_F(CalculatedStrip, OneLayerUnderWaterCarriesItsRealWeights) {
+  const struct {
+    bool wasser;
+    Streifen s;
+    double hand;
+  } faelle[] = {{true, {3.0, 5.0, 0.0, 300.0}, 28.01},
+                {true, {4.0, 4.5, 0.0, 500.0}, 3.10},
+                {false, {3.0, 5.0, 0.0, 300.0}, 27.70},
+                {false, {4.0, 4.5, 0.0, 500.0}, 3.10}};
+  for (const auto& f : faelle) {
+    const Streifen& s = f.s;
+    SCOPED_TRACE(std::string(f.wasser ? "water" : "dry") + ", strip " + std::to_string(s.a) + " - " + std::to_string(s.b));
+    const std::vector<Layer> boden = {W2_Schicht(25.0, 1e3)};
+    const std::vector<Strip> streifen = {{s.a, s.b, s.t, s.p}};
+    const double keil = f.wasser ? Layered_Share(boden, 1.4, 2.4, streifen)
+                                 : Wedge_Share(2.4, 19.0, 25.0, 2.0 / 3.0 * 25.0, streifen);
+    const double hand = Band_Eh(boden, s, 2.4, 0.5, keil);
+    EXPECT_NEAR(hand, f.hand, 0.005);
+    Kellerwand* w = Sample("W2");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Schichtanzahl, 1);
+    w->Bodenprofil.schichten[0].phi = 25.0;
+    if (!f.wasser) w->Grundwasser = 0;
+    Set_Surcharge(w, 0, 3, 0.0, s.a, s.b, s.p);
+    EXPECT_NEAR(Printed_Eh_p(Report(w)), hand, 0.011);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Surcharges against the sliding wedge: a bounded strip's force at least K_V V of its load inside
 // the wedge and at least its share of the wedge through the foot (own_trial_wedge.cpp), in layered
-// soil by its least favourable layer; a surcharge on a slope the wedge's increase at every depth;
+// soil layer by layer as it lies; a surcharge on a slope the wedge's increase at every depth;
 // a load from its near edge at least the strip whose lines just meet.
 #include <algorithm>
 #include <cmath>
@@ -138,51 +138,68 @@ Probe_Last Probe_Von(const Kopf_Auflast& a) {
 // A bounded strip on level ground carries at least its share of the sliding wedge through the
 // foot (DIN 4085 6.3.1; the wedge with the strip less the wedge without it, each at its own
 // largest θ): the surcharge table's force E_h = ∫ e_h dz is at least that share, the at-rest share
-// of the wall's approach (K_0 ≥ K_a) only adding to it. In layered soil the wedge is taken in the
-// least favourable of the layers between the ground and the foot (the least φ, δ and unit weight,
-// γ' of a layer reaching below the water table): each lowers the wedge's resistance or raises the
-// strip's share of its force. W1 at 3.5 m, φ 30°, δ 20°, γ 19, strip 100 kN/m² from 0.5 to 1.3 m
-// (see OwnTrialWedgeReproducesClosedForms): its share 45.89 kN/m, the table's E_h 45.95; the wedge
-// factor's bound K_V V = 0.4140 · 80 = 33.1 alone would leave it 28 % short.
+// of the wall's approach (K_0 ≥ K_a) only adding to it. Layered soil is taken as it lies, as DIN
+// 4085 takes it (each layer's coefficients on its own depths, the soil above as load): for the
+// depths of layer i the planes with layer i's φ and δ, the wedge carrying the soil of every layer
+// it crosses with its real weight (γ above the water table, γ' below it); the share is
+// Σ_i the share at the bottom of layer i (or the foot) less that at its top, with layer i's φ and
+// δ. The layers are those the head prints, layer 1 down to its thickness d (which may lie below
+// the foot). W1 at 3.5 m, φ 30°, δ 20°, γ 19, strip 100 kN/m² from 0.5 to 1.3 m (see
+// OwnTrialWedgeReproducesClosedForms): its share 45.89 kN/m, the table's E_h 45.95; the wedge
+// factor's bound K_V V = 0.4140 · 80 = 33.1 alone would leave it 28 % short. W1 as it is (layer 1
+// to 1.20 m φ 32.5°, γ 18, γ' 10; layer 2 φ 30°, γ 19, γ' 11; water at 1.60 m, hc 2.45 m), the
+// same strip: 14.17 + 40.33 − 16.75 = 37.75 kN/m.
 void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
                        std::vector<std::string>* faults) {
   Kopf_Boden k;
   if (!Head_Soil(b, &k) || k.hoehe != 0.0 || k.gleitkeil) return;
   for (const std::string& l : b.lines)
     if (Has(l, "Böschung ab Wand")) return;
+  // The layers between the ground and the foot: their depths, friction angles and weights.
+  struct Lage {
+    double oben, unten, phi;
+  };
+  std::vector<Lage> lagen;
   Probe_Keil keil;
-  keil.phi = keil.gamma = 1e9;
+  keil.wasser = k.zw;
   double oben = 0.0;
   for (std::size_t i = 0; i < k.schichten.size() && oben < k.hc - 1e-9; ++i) {
     const Kopf_Boden::Schicht& s = k.schichten[i];
     const double unten = i + 1 < k.schichten.size() && s.dicke > 0.0 ? oben + s.dicke : 1e9;
-    keil.phi = std::min(keil.phi, s.phi);
-    if (oben < k.zw) keil.gamma = std::min(keil.gamma, s.gamma);
-    if (std::min(unten, k.hc) > k.zw) keil.gamma = std::min(keil.gamma, s.gamma_w);
+    if (!(s.phi > 0.0 && s.phi < 90.0)) return;
+    lagen.push_back({oben, std::min(unten, k.hc), s.phi});
+    keil.schichten.push_back({unten, s.gamma, s.gamma_w});
     oben = unten;
   }
-  if (!(keil.phi > 0.0 && keil.phi < 90.0)) return;
-  keil.delta = k.f_delta * keil.phi;
-  keil.gamma_w = keil.gamma;
-  const bool geschichtet = k.schichten.size() > 1;
+  if (lagen.empty()) return;
+  const bool geschichtet = lagen.size() > 1;
   const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
-  char t[600];
+  char t[700];
   for (std::size_t i = 0; i < auflasten.size(); ++i) {
     const Kopf_Auflast& a = auflasten[i];
     if (a.laenge <= 0.0 || a.q <= 0.0 || a.tiefe >= k.hc) continue;
     const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
     if (p == nullptr || !p->Hat("eh")) continue;
-    const double anteil = Probe_Anteil(keil, Probe_Von(a), k.hc), e_h = Force_Of(*p, "eh");
+    double anteil = 0.0;
+    std::string schichten;
+    for (const Lage& l : lagen) {
+      keil.phi = l.phi;
+      keil.delta = k.f_delta * l.phi;
+      anteil += Probe_Anteil(keil, Probe_Von(a), l.unten) - (l.oben > 0.0 ? Probe_Anteil(keil, Probe_Von(a), l.oben) : 0.0);
+      char s[120];
+      std::snprintf(s, sizeof s, "%sφ %.2f° to %.2f m", schichten.empty() ? "" : ", ", l.phi, l.unten);
+      schichten += s;
+    }
+    const double e_h = Force_Of(*p, "eh");
     if (anteil <= 0.01) continue;
     Geprueft(geschichtet ? I_STRIP_LAYERED : I_STRIP_SHARE);
     if (e_h < anteil * 0.99 - 0.05) {
       std::snprintf(
           t, sizeof t,
           "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
-          "table, below its share of the sliding wedge through the foot %.2f kN/m (%s: φ %.2f°, δ %.2f°, "
-          "γ %.2f kN/m³, hc %.2f m)",
-          i + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, anteil,
-          geschichtet ? "the least favourable layer" : "the soil", keil.phi, keil.delta, keil.gamma, k.hc);
+          "table, below its share of the sliding wedge through the foot %.2f kN/m (%s: %s, δa %.3f·φ, hc %.2f m)",
+          i + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, anteil, geschichtet ? "the layers as they lie" : "the soil",
+          schichten.c_str(), k.f_delta, k.hc);
       faults->push_back(t);
     }
   }

@@ -110,7 +110,7 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
     "the masonry closing names each failed check where a printed block shows it failing most",
     "a bounded strip's force at least its share of the sliding wedge through the foot",
-    "a strip in layered soil at least its share of the wedge in the least favourable layer",
+    "a strip in layered soil at least its share of the wedge through the layers as they lie",
     "a surcharge on a slope: its force down to each depth the trial wedge's increase",
     "the restraint minimum's k by the options' choice and the wall's thickness",
     "the statically required area from its row's N_Ed, M_Ed, d, x, z",

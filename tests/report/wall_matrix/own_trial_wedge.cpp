@@ -25,13 +25,15 @@ double Shoelace(const Polygon& p) {
   return std::fabs(a) / 2.0;
 }
 
-// The part of a polygon at or below the depth zw (Sutherland and Hodgman against one line).
-Polygon Below(const Polygon& p, double zw) {
+// The part of a polygon at or below the depth zw (Sutherland and Hodgman against one line); with
+// `above`, the part at or above it.
+Polygon Below(const Polygon& p, double zw, bool above = false) {
+  const auto innen = [&](double z) { return above ? z <= zw : z >= zw; };
   Polygon out;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const auto& a = p[i];
     const auto& c = p[(i + 1) % p.size()];
-    const bool ai = a.second >= zw, ci = c.second >= zw;
+    const bool ai = innen(a.second), ci = innen(c.second);
     if (ai) out.push_back(a);
     if (ai != ci)
       out.push_back({a.first + (c.first - a.first) * (zw - a.second) / (c.second - a.second), zw});
@@ -58,7 +60,24 @@ double Probe_Kraft(const Probe_Keil& k, double H, double theta) {
   }
   if (X < 0.0) X = (H - g.back().second) / t;
   keil.push_back({X, H - X * t});
-  const double flaeche = Shoelace(keil), nass = k.wasser < H ? Shoelace(Below(keil, k.wasser)) : 0.0;
+  // The soil's weight: above and below the water table, layer by layer where the soil has layers.
+  const auto gewicht = [&](const Polygon& teil, double gamma, double gamma_w) {
+    const double flaeche = Shoelace(teil), nass = k.wasser < H ? Shoelace(Below(teil, k.wasser)) : 0.0;
+    return gamma * (flaeche - nass) + gamma_w * nass;
+  };
+  double G = 0.0;
+  if (k.schichten.empty()) {
+    G = gewicht(keil, k.gamma, k.gamma_w);
+  } else {
+    double oben = -1e9;
+    for (std::size_t i = 0; i < k.schichten.size() && oben < H; ++i) {
+      const Probe_Schicht& s = k.schichten[i];
+      const double unten = i + 1 == k.schichten.size() ? 1e9 : s.bis;
+      const Polygon teil = Below(Below(keil, oben), unten, true);
+      if (teil.size() >= 3) G += gewicht(teil, s.gamma, s.gamma_w);
+      oben = unten;
+    }
+  }
   double Q = 0.0;
   for (const Probe_Last& l : k.lasten) {
     double bis = l.bis < 0.0 ? X : std::min(l.bis, X);
@@ -68,7 +87,6 @@ double Probe_Kraft(const Probe_Keil& k, double H, double theta) {
     }
     Q += l.q * std::max(0.0, bis - std::max(0.0, l.von));
   }
-  const double G = k.gamma * (flaeche - nass) + k.gamma_w * nass;
   const double w = std::tan((theta - k.phi) * r);
   return (G + Q) * w / (1.0 + w * std::tan(k.delta * r));
 }

@@ -42,7 +42,13 @@ TEST(WallMatrixSelection, EveryPairOnce) {
 // a strip at the surface (W1 at 3.5 m, γ 19, 100 kN/m² from 0.5 to 1.3 m): the wedge that just holds
 // the strip, θ = 69.62° (3.5 cot θ = 1.30 m), ½ 19 · 3.5² · cot θ = 43.22 kN/m, (43.22 + 80) tan 39.62° /
 // (1 + tan 39.62° tan 20°) = 78.40, less the soil's ½ 19 · 3.5² · 0.27938 = 32.51: the strip's share
-// 45.89 kN/m (the wedge factor's K_V V = 0.4140 · 80 = 33.1 is the lower bound below it).
+// 45.89 kN/m (the wedge factor's K_V V = 0.4140 · 80 = 33.1 is the lower bound below it);
+// layered weights under one φ (γ 18 to 1.0 m, γ 20 below; the plane's weight stays ∝ cot θ, so
+// θ = ϑ_a): 0.27938 (½ 18 · 1 + 18 · 1 · 2 + ½ 20 · 2²) = 0.27938 · 85 = 23.747;
+// W1 as it is (layer 1 to 1.20 m φ 32.5°, δ 21.67°, γ 18, γ' 10; layer 2 φ 30°, δ 20°, γ 19,
+// γ' 11; water at 1.60 m), the strip above to the foot at 2.45 m, layer by layer: layer 1 at
+// 1.20 m 17.42 − 3.25 = 14.17 (θ 48.14° and 57.47°), layer 2 at 2.45 m 54.84 − 14.50 = 40.33 and
+// at 1.20 m 20.37 − 3.62 = 16.75: 14.17 + 40.33 − 16.75 = 37.75 kN/m.
 TEST(WallMatrixSelection, OwnTrialWedgeReproducesClosedForms) {
   Probe_Keil eben;
   eben.phi = 30.0, eben.delta = 20.0, eben.gamma = 18.0, eben.gamma_w = 10.0;
@@ -57,6 +63,18 @@ TEST(WallMatrixSelection, OwnTrialWedgeReproducesClosedForms) {
   Probe_Keil w1 = eben;
   w1.gamma = 19.0;
   EXPECT_NEAR(Probe_Anteil(w1, Probe_Last{0.5, 1.3, 100.0, 0.0}, 3.5), 45.89, 0.01);
+  Probe_Keil lagen = eben;
+  lagen.schichten = {{1.0, 18.0, 18.0}, {1e9, 20.0, 20.0}};
+  EXPECT_NEAR(Probe_Maximum(lagen, 3.0), 23.747, 0.005);
+  Probe_Keil w1_1, w1_2;
+  w1_1.wasser = w1_2.wasser = 1.6;
+  w1_1.schichten = w1_2.schichten = {{1.2, 18.0, 10.0}, {1e9, 19.0, 11.0}};
+  w1_1.phi = 32.5, w1_1.delta = 2.0 / 3.0 * 32.5;
+  w1_2.phi = 30.0, w1_2.delta = 20.0;
+  const Probe_Last streifen{0.5, 1.3, 100.0, 0.0};
+  EXPECT_NEAR(Probe_Anteil(w1_1, streifen, 1.2), 14.17, 0.01);
+  EXPECT_NEAR(Probe_Anteil(w1_2, streifen, 2.45), 40.33, 0.01);
+  EXPECT_NEAR(Probe_Anteil(w1_2, streifen, 1.2), 16.75, 0.01);
 }
 
 }  // namespace wall_matrix

@@ -412,7 +412,7 @@ enum Invariante : int {
   I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
   I_MASONRY_FIRST_FAILURE,  // the masonry closing names each failed check where its printed blocks fail most
   I_STRIP_SHARE,            // a bounded strip's force at least its share of the sliding wedge (own wedge)
-  I_STRIP_LAYERED,          // the same in layered soil, by its least favourable layer
+  I_STRIP_LAYERED,          // the same in layered soil, layer by layer as it lies
   I_SLOPE_WEDGE,            // a surcharge on a slope: its force the wedge's increase (own wedge)
   I_RESTRAINT_K,            // the restraint minimum's k by the options' choice and the thickness
   I_STATIC_COLUMN,          // the statically required area from its row's N, M, d, x, z
@@ -570,13 +570,20 @@ struct Probe_Last {
   double q = 0.0;      // kN/m² of its horizontal projection
   double tiefe = 0.0;  // its base below the ground at the wall (0: on the ground), level ground
 };
+// A layer of the wedge's soil down to `bis` below the ground at the wall, its unit weights.
+struct Probe_Schicht {
+  double bis = 1e9;
+  double gamma = 18.0, gamma_w = 10.0;
+};
 struct Probe_Keil {
   // The ground's points (x behind the wall, depth below the ground at the wall; a rise is a
   // negative depth) from x = 0; level beyond the last one.
   std::vector<std::pair<double, double>> gelaende{{0.0, 0.0}};
-  double phi = 30.0, delta = 20.0;      // degrees
+  double phi = 30.0, delta = 20.0;      // degrees, of the plane's own layer
   double gamma = 18.0, gamma_w = 10.0;  // above and below the water table, kN/m³
   double wasser = 1e9;                  // depth of the water table
+  // Layered soil: the weights layer by layer (the last one on below its `bis`); empty: γ, γ'.
+  std::vector<Probe_Schicht> schichten;
   std::vector<Probe_Last> lasten;
 };
 double Probe_Maximum(const Probe_Keil& k, double H);
