@@ -22,6 +22,7 @@
 #include "wallcalc/limit_load_points.h"
 #include "wallcalc/masonry_governing.h"
 #include "zev/layout_calls.h"
+#include "base/differing_decimals.h"
 #include "base/refused_value.h"
 #include "base/report_format.h"
 
@@ -83,6 +84,16 @@ const char* Arch_Relation_Sign(bool arch, double n_ed_inf, double n_lim_d) {
   return Get_Relation_Sign_LE(static_cast<float>(below), static_cast<float>(n_lim_d));
 }
 
+// The decimals of N_Ed,inf and N_lim,d: two each, and where the arch fails, as many as it takes for
+// the pair to read apart as its sign "<" says ("29.995 < 30.000", where two decimals read "30.00 <
+// 30.00"; "19.726 < 19.72603"): N_Ed,inf with no more than the decimals the beam's forces are held
+// to. The arch fails only below N_lim,d (N_Ed,inf < N_lim,d · (1 − MW_BOGEN_BAND)), so that the two
+// always read apart in that order. An arch that holds prints its two decimals, whatever they read.
+DifferingDecimals Arch_Decimals(bool arch, double n_ed_inf, double n_lim_d) {
+  if (arch) return {2, 2};
+  return Differing_Decimals(n_ed_inf, n_lim_d, 2, KW_BALKEN_STELLEN);
+}
+
 // The text of a limit-load point. The conditions are the wall's, the same at every point: listed
 // at the first point that refuses the method (`listed` is then set to its heading), the later
 // ones refer to it.
@@ -105,8 +116,9 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
     // The arch model holds when N_Ed,inf reaches N_lim,d, compared on the full values (the record's
     // verdict, Mw_Grenzlast_Bogen_Haelt); the sign says that verdict.
     const bool arch = Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d);
-    Report_Printf(f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev,
-                  g.N_Ed_inf, Arch_Relation_Sign(arch, g.N_Ed_inf, g.N_lim_d), g.N_lim_d);
+    const DifferingDecimals n = Arch_Decimals(arch, g.N_Ed_inf, g.N_lim_d);
+    Report_Printf(f, " minimale Normalkraft N╬\\Ed,inf╬r = %.*lf kN/m  %s  N╬\\lim,d╬r = %.*lf kN/m\n"_zev, n.a,
+                  g.N_Ed_inf, Arch_Relation_Sign(arch, g.N_Ed_inf, g.N_lim_d), n.b, g.N_lim_d);
     if (!arch) {
       std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* Quelle = "check_points.cpp";
 
+// A value of the beam as the results hold it: to 0.001, its KW_BALKEN_STELLEN decimals.
 double R3(double v) { return Round_To_Step(v, 0.001); }
 
 // Situations present in the internal-force run.

@@ -12,6 +12,10 @@
 
 #include <cstdio>
 
+// The decimals the values of the beam are rounded to (0.001 kN/m, kNm/m, m): the forces the checks
+// take and the report prints.
+inline constexpr int KW_BALKEN_STELLEN = 3;
+
 struct Kellerwand;
 struct KellerwandLauf;
 struct NadEc6;

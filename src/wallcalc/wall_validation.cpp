@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 
+#include "base/differing_decimals.h"
 #include "base/refused_value.h"
 #include "base/rounding.h"
 #include "bemop/bemop_feldwort.h"
@@ -986,13 +986,10 @@ bool Wandreibung_Gegeben(const Bodenschicht& s) { return Round_To_Decimals(s.del
 // ("0.66666670" against "0.66666667", where two and three decimals read "0.67" against "0.667").
 std::string Anders_Als_Schicht_1(const char* feld, double wert, double erster, int stellen,
                                  const char* einheit, const char* vorne, const char* nach) {
+  const int n = Differing_Decimals(wert, erster, stellen).b;
   char zahl[80], zahl_1[80];
-  for (;; ++stellen) {
-    std::snprintf(zahl, sizeof zahl, "%.*f", stellen, wert);
-    std::snprintf(zahl_1, sizeof zahl_1, "%.*f", stellen, erster);
-    // (two doubles of these magnitudes differ within 20 decimals; the bound only ends the loop)
-    if (std::strtod(zahl, nullptr) != std::strtod(zahl_1, nullptr) || stellen >= 30) break;
-  }
+  std::snprintf(zahl, sizeof zahl, "%.*f", n, wert);
+  std::snprintf(zahl_1, sizeof zahl_1, "%.*f", n, erster);
   char text[400];
   std::snprintf(text, sizeof text,
                 " %s = %s%s: muss wie in Schicht 1 sein (%s%s%s)"_cp KW_MIT_OK_BEIDE_SCHICHTEN, feld, zahl,

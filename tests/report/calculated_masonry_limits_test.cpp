@@ -1480,4 +1480,113 @@ TEST_F(CalculatedMasonryLimits, LimitLoadArchIsJudgedAlikeUnderEverySet) {
     }
 }
 
+// Where the arch fails, its two values read apart in the decimals in which they differ, as the
+// sign "<" says: N_Ed,inf with no more than the 0.001 kN/m to which the beam's forces are held,
+// N_lim,d with as many as it takes (a pair that two decimals print alike read "30.00 < 30.00").
+// A pair that two decimals tell apart, and an arch that holds, print as ever. W3 with only the
+// limit load chosen (γ_G,inf = 1.0; masonry and backfill 18 kN/m³; h = 2.50 m, d = 30 cm, the
+// ground 0.50 m below the head: h_e = 2.00 m); in the middle of the backfill (1.50 m below the
+// head) N_Ed,inf = V + 18 · 0.30 · 1.50 = V + 8.10, held to 0.001 kN/m; below the ceiling (DIN
+// 1053-100) N_Ed,inf = V:
+//   lower limit in the middle, German annex (DIN EN 1996-3/NA, NCI zu Anhang C): 0.39 · 18 · 2.50
+//   · 2.00² / (7.8 · 0.30) = 30.00 kN/m; recommended values (EN 1996-3, (C.2), β = 20) and DIN
+//   1053-100, (39): 18 · 2.50 · 2.00² / (20 · 0.30) = 30.00 kN/m;
+//   below the ceiling, DIN 1053-100, Table 10 (min N_o for d = 30 cm and h_e = 2.00 m): 30 kN/m.
+// - V = 21.8951: N_Ed,inf = 29.9951, held 29.995 < 30.000 (two decimals: "30.00 < 30.00"), under
+//   every set; under DIN 1053-100 below the ceiling 21.895 < 30: "21.89 < 30.00", as ever (the
+//   double of 21.895 lies just below it). The same where the middle's block is not printed and
+//   the closing's governing block shows it.
+// - h = 2.00 m, d = 36.5 cm, backfilled to the head (h_e = 2.00 m), V = 13.1562, German annex:
+//   N_lim,d = 0.39 · 18 · 2.00 · 2.00² / (7.8 · 0.365) = 56.16 / 2.847 = 19.726027 kN/m,
+//   N_Ed,inf = 13.1562 + 18 · 0.365 · 1.00 = 19.7262, held 19.726 < 19.726027: "19.726 <
+//   19.72603" (N_lim,d in five decimals, N_Ed,inf in the three it is held to: not "19.72600").
+// - DIN 1053-100, V = 29.9961: below the ceiling 29.996 < 30 (Table 10): "29.996 < 30.000"; in the
+//   middle 29.996 + 8.10 = 38.096 ≥ 30: "38.10 > 30.00", as ever.
+// - DIN 1053-100, d = 33 cm, V = 27.6923: Table 10 between d = 30 and 36.5 cm at h_e = 2.00 m:
+//   30 − (30 − 25) · (33 − 30) / (36.5 − 30) = 27.692308 kN/m > 27.692: "27.692 < 27.6923"; in the
+//   middle (39) 18 · 2.50 · 2.00² / (20 · 0.33) = 27.27 against 27.692 + 18 · 0.33 · 1.50 =
+//   36.602: "36.60 > 27.27".
+// - V = 21.88: 29.98 < 30.00, apart in two decimals: as ever. V = 21.90: 30.00 meets 30.00 (the
+//   arch holds): "30.00 ≤ 30.00", as ever.
+TEST_F(CalculatedMasonryLimits, FailedArchPrintsItsPairInTheDecimalsInWhichTheyDiffer) {
+  const std::string middle = "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he";
+  const std::string below = "Grenzlastnachweis unterhalb der Kellerdecke";
+  const std::string governing = "Ma\xE1gebender Nachweis bei z = 1.00 m (nicht erf\x81llt)";
+  const auto pair = [](const char* inf, const char* sign, const char* lim) {
+    return std::string("minimale Normalkraft N\xCE\\Ed,inf\xCEr = ") + inf + " kN/m  " + sign + "  N\xCE\\lim,d\xCEr = " +
+           lim + " kN/m";
+  };
+  struct ArchBlock {
+    std::string heading;
+    int record;          // 0 below the ceiling, 1 in the middle of the backfill
+    double n_inf, n_lim;  // by hand, kN/m (N_Ed,inf as held)
+    std::string line;
+    bool fails;
+  };
+  struct Case {
+    const char* what;
+    Standard standard;
+    double V;
+    std::vector<ArchBlock> blocks;
+    double h = 2.50, d = 30.0, a = 0.50;
+    bool middle_printed = true;
+  };
+  const Case cases[] = {
+      {"German annex, V 21.8951", Standard::GermanAnnex, 21.8951,
+       {{middle, 1, 29.995, 30.0, pair("29.995", "<", "30.000"), true}}},
+      {"recommended values, V 21.8951", Standard::Recommended, 21.8951,
+       {{middle, 1, 29.995, 30.0, pair("29.995", "<", "30.000"), true}}},
+      {"DIN 1053-100, V 21.8951", Standard::Din1053, 21.8951,
+       {{below, 0, 21.895, 30.0, pair("21.89", "<", "30.00"), true},
+        {middle, 1, 29.995, 30.0, pair("29.995", "<", "30.000"), true}}},
+      {"German annex, V 21.8951, the closing's governing block", Standard::GermanAnnex, 21.8951,
+       {{governing, 1, 29.995, 30.0, pair("29.995", "<", "30.000"), true}}, 2.50, 30.0, 0.50, false},
+      {"German annex, h 2.00 m, d 36.5 cm, V 13.1562", Standard::GermanAnnex, 13.1562,
+       {{middle, 1, 19.726, 56.16 / 2.847, pair("19.726", "<", "19.72603"), true}}, 2.00, 36.5, 0.0},
+      {"DIN 1053-100, V 29.9961", Standard::Din1053, 29.9961,
+       {{below, 0, 29.996, 30.0, pair("29.996", "<", "30.000"), true},
+        {middle, 1, 38.096, 30.0, pair("38.10", ">", "30.00"), false}}},
+      {"DIN 1053-100, d 33 cm, V 27.6923", Standard::Din1053, 27.6923,
+       {{below, 0, 27.692, 30.0 - 5.0 * 3.0 / 6.5, pair("27.692", "<", "27.6923"), true},
+        {middle, 1, 36.602, 180.0 / 6.6, pair("36.60", ">", "27.27"), false}},
+       2.50, 33.0},
+      {"German annex, V 21.88", Standard::GermanAnnex, 21.88,
+       {{middle, 1, 29.98, 30.0, pair("29.98", "<", "30.00"), true}}},
+      {"German annex, V 21.90", Standard::GermanAnnex, 21.90,
+       {{middle, 1, 30.00, 30.0, pair("30.00", "\xF3", "30.00"), false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    MwBemop& o = *w->Parameter.Mw;
+    o.nw_exzentrizitaet = o.nw_druck = o.nw_schub = o.nw_biegezug = o.nw_knicken = 0;
+    ASSERT_TRUE(o.nw_grenzlast);
+    w->Wandhoehe = c.h;
+    w->Wanddicke = c.d;
+    w->Freihoehe = c.a;
+    w->Lasten.Wandlast[0].V = c.V;
+    w->Druck.Druck_Wandmitte = c.middle_printed;
+    const std::vector<std::string> lines = Report(w);
+    for (const ArchBlock& b : c.blocks) {
+      SCOPED_TRACE(b.heading);
+      // The block: from its heading to the next heading (a line that begins bold).
+      std::vector<std::string> block = Section(lines, b.heading, "");
+      for (std::size_t k = 0; k < block.size(); ++k)
+        if (block[k].rfind("\xCEH", 0) == 0) {
+          block.resize(k);
+          break;
+        }
+      ASSERT_FALSE(block.empty()) << Dump(lines);
+      EXPECT_TRUE(Contains(block, b.line)) << b.line << Dump(block);
+      EXPECT_EQ(Contains(block, "Die G\x81ltigkeit des Bogenmodells ist nicht gew\x84hrleistet"), b.fails)
+          << Dump(block);
+      const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b.record];
+      EXPECT_NEAR(g.N_Ed_inf, b.n_inf, 1e-9);
+      EXPECT_NEAR(g.N_lim_d, b.n_lim, 1e-9);
+      EXPECT_EQ((g.flags & MW_PUNKT_FEHLER) != 0, b.fails);
+    }
+  }
+}
+
 }  // namespace

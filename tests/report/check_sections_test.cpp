@@ -609,7 +609,11 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   // utilisations allow (30.00/29.995 = 1.00017), and its sign says "<" where the two values are one
   // float (30·(1 − 2e-8) = 29.9999994: 30.0f both); it holds at N_lim,d, and within 1e-9 of it,
   // with the equal sign also where the two values are two floats (30 + 2^-20 ± 1e-12, on either
-  // side of the midpoint between 30.0f and the next float), and goes on to N_Rd.
+  // side of the midpoint between 30.0f and the next float), and goes on to N_Rd. A failed pair that
+  // two decimals print alike is printed in the decimals in which it differs, N_Ed,inf in no more
+  // than the three the beam's forces are held to ("29.995 < 30.000"); a value not held so (none of
+  // the calculation's) in as many as N_lim,d, never as N_lim,d: "29.999999 < 30.000000". A pair
+  // that holds prints two decimals, however close.
   const double midpoint = 30.0 + std::ldexp(1.0, -20);
   struct Case {
     const char* what;
@@ -617,13 +621,14 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
     bool holds;
     const char* inf_printed;
     const char* sign;  // "\xF3": the report font's ≤ (equal values)
+    const char* lim_printed;
   };
   const Case cases[] = {
-      {"1.0017 below", 29.95, 30.0, false, "29.95", "<"},
-      {"1.00017 below", 29.995, 30.0, false, "30.00", "<"},
-      {"one float, 2e-8 below", 30.0 * (1.0 - 2e-8), 30.0, false, "30.00", "<"},
-      {"equal", 30.0, 30.0, true, "30.00", "\xF3"},
-      {"two floats, within 1e-9", midpoint - 1e-12, midpoint + 1e-12, true, "30.00", "\xF3"},
+      {"1.0017 below", 29.95, 30.0, false, "29.95", "<", "30.00"},
+      {"1.00017 below", 29.995, 30.0, false, "29.995", "<", "30.000"},
+      {"one float, 2e-8 below", 30.0 * (1.0 - 2e-8), 30.0, false, "29.999999", "<", "30.000000"},
+      {"equal", 30.0, 30.0, true, "30.00", "\xF3", "30.00"},
+      {"two floats, within 1e-9", midpoint - 1e-12, midpoint + 1e-12, true, "30.00", "\xF3", "30.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -632,7 +637,7 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
     const std::string middle = Between(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))),
                                        "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
     const std::string line = std::string("N╬\\Ed,inf╬r = "_zev) + c.inf_printed + " kN/m  " + c.sign +
-                             "  N╬\\lim,d╬r = 30.00 kN/m"_zev;
+                             "  N╬\\lim,d╬r = "_zev + c.lim_printed + " kN/m";
     EXPECT_NE(middle.find(line), std::string::npos) << line << "\n" << middle;
     EXPECT_EQ(middle.find("Bogenmodells ist nicht gewährleistet"_zev) == std::string::npos, c.holds) << middle;
     EXPECT_EQ(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev) == std::string::npos, c.holds) << middle;
