@@ -131,14 +131,7 @@ void Select(int code) {
 
 }  // namespace
 
-std::string QWT_Font_Utf8(const char* text) {
-  std::string out;
-  for (const char* p = text == nullptr ? "" : text; *p != '\0'; ++p) {
-    const char c = *p;
-    cp850::Append_Utf8(out, cp850::Screen_Char(static_cast<unsigned char>(c)));
-  }
-  return out;
-}
+std::string QWT_Font_Utf8(const char* text) { return cp850::To_Screen_Utf8(text == nullptr ? "" : text); }
 
 void Init_RFont() {
   F() = FontState{};

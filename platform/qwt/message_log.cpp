@@ -14,9 +14,11 @@ std::vector<std::string>& Log() {
   return log;
 }
 
+// The log writes a text as the screen shows it (the box's font, `QWT_Font_Utf8`): a symbol of the
+// viewer's font as its symbol, α on both of its bytes.
 void Emit(const std::string& prefix, const std::string& text) {
   Log().push_back(text);
-  std::string utf8 = cp850::To_Utf8(text);
+  std::string utf8 = cp850::To_Screen_Utf8(text);
   std::fprintf(stderr, "%s%s\n", prefix.c_str(), utf8.c_str());
   if (const char* path = std::getenv("QWT_LOG"); path != nullptr && *path != '\0') {
     if (FILE* f = std::fopen(path, "a")) {

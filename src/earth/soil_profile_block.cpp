@@ -1,7 +1,7 @@
 // Text block of the soil profile and the earth-pressure parameter block (see
 // soil_profile_block.h). The order of the fields is written down once per record, in the
-// `Felder_*` templates, and walked by the reader and by the writer alike, so the two cannot
-// drift apart. A field with a "since" version takes the given default when the block is older.
+// `Felder_*` templates, and walked by the reader, by the writer and by the count of a value's
+// place in the block (Bodenprofil_Stelle) alike, so that none of them can drift apart. A field with a "since" version takes the given default when the block is older.
 #include "earth/soil_profile_block.h"
 
 #include <cstdint>
@@ -163,6 +163,25 @@ void Felder_Parameter(Io& io, E& e) {
   io.nl();
 }
 
+// Walks the fields of a record as the writer writes them, counting lines and places, and notes
+// where the value at one address stands (Bodenprofil_Stelle).
+struct Zaehler {
+  bool ok = true;
+  const void* ziel = nullptr;
+  int zeile = 1, wert = 0;
+  BodenprofilStelle stelle;
+  void d(const double& value, double = 0.0, double = 0.0) { Zaehle(&value); }
+  void i(const int32_t& value, double = 0.0, double = 0.0) { Zaehle(&value); }
+  void nl() {
+    ++zeile;
+    wert = 0;
+  }
+  void Zaehle(const void* value) {
+    ++wert;
+    if (value == ziel && stelle.zeile == 0) stelle = {zeile, wert};
+  }
+};
+
 // Reads a list count and the list: the array is allocated for the count at once, so that
 // count and array agree even when an item fails (the items not reached keep their defaults).
 template <class T, class Felder>
@@ -192,8 +211,8 @@ bool Lies_Liste(Leser& io, int32_t& n, T*& items, const BodenprofilHooks* hooks,
 
 // Writes a list count and the list, one item per line; an item's write hook writes its own
 // fields behind it, on a line of their own.
-template <class T, class Felder>
-bool Schreibe_Liste(Schreiber& io, int32_t n, const T* items, const BodenprofilHooks* hooks,
+template <class Io, class T, class Felder>
+bool Schreibe_Liste(Io& io, const int32_t& n, const T* items, const BodenprofilHooks* hooks,
                     int (*BodenprofilHooks::*schreiben)(const T*), Felder felder) {
   if (n < 0 || (n > 0 && items == nullptr)) return io.ok = false;  // a released profile
   io.i(n);
@@ -255,28 +274,45 @@ int Read_Bodenprofil(FILE* stream, Bodenprofil* p, ErddruckParameter* e,
   return 0;
 }
 
+namespace {
+
+// The block behind its version line, in the writer's order, with the hooks' writers; false as
+// soon as a list or, at the end, any field fails.
+template <class Io>
+bool Felder_Block(Io& io, const Bodenprofil& p, const ErddruckParameter& e, const BodenprofilHooks* h) {
+  io.i(p.din4085_ausgabe);
+  io.nl();
+  if (!Schreibe_Liste(io, p.n_lasten, p.lasten, h, &BodenprofilHooks::last_write,
+                      [](Io& w, const Bodenlast& l) { Felder_Last(w, l); }))
+    return false;
+  Felder_Ueberdeckung(io, p);
+  if (!Schreibe_Liste(io, p.n_boeschungen, p.boeschungen, h, &BodenprofilHooks::boeschung_write,
+                      [](Io& w, const Boeschungsabschnitt& b) { Felder_Boeschung(w, b); }))
+    return false;
+  if (!Schreibe_Liste(io, p.n_schichten, p.schichten, h, &BodenprofilHooks::schicht_write,
+                      [](Io& w, const Bodenschicht& s) { Felder_Schicht(w, s); }))
+    return false;
+  Felder_Einstellungen(io, p);
+  if (io.ok && h && h->profil_write && h->profil_write(&p) != 0) io.ok = false;
+  Felder_Parameter(io, e);
+  if (io.ok && h && h->parameter_write && h->parameter_write(&e) != 0) io.ok = false;
+  return io.ok;
+}
+
+}  // namespace
+
 int Write_Bodenprofil(FILE* stream, const Bodenprofil* p, const ErddruckParameter* e) {
   if (stream == nullptr || p == nullptr || e == nullptr) return 1;
   if (Write_Data_Version(stream, BODENPROFIL_DATENVERSION) != 0) return 1;
-  const BodenprofilHooks* h = p->hooks;
   Schreiber io;
-  io.i(p->din4085_ausgabe);
-  io.nl();
-  if (!Schreibe_Liste(io, p->n_lasten, p->lasten, h, &BodenprofilHooks::last_write,
-                      [](Schreiber& w, const Bodenlast& l) { Felder_Last(w, l); }))
-    return 1;
-  Felder_Ueberdeckung(io, *p);
-  if (!Schreibe_Liste(io, p->n_boeschungen, p->boeschungen, h,
-                      &BodenprofilHooks::boeschung_write,
-                      [](Schreiber& w, const Boeschungsabschnitt& b) { Felder_Boeschung(w, b); }))
-    return 1;
-  if (!Schreibe_Liste(io, p->n_schichten, p->schichten, h, &BodenprofilHooks::schicht_write,
-                      [](Schreiber& w, const Bodenschicht& s) { Felder_Schicht(w, s); }))
-    return 1;
-  Felder_Einstellungen(io, *p);
-  if (io.ok && h && h->profil_write && h->profil_write(p) != 0) io.ok = false;
-  Felder_Parameter(io, *e);
-  if (io.ok && h && h->parameter_write && h->parameter_write(e) != 0) io.ok = false;
-  if (!io.ok) return 1;
+  if (!Felder_Block(io, *p, *e, p->hooks)) return 1;
   return std::fflush(stream) == 0 ? 0 : 1;
+}
+
+BodenprofilStelle Bodenprofil_Stelle(const Bodenprofil* p, const ErddruckParameter* e, const void* feld) {
+  if (p == nullptr || e == nullptr || p->hooks != nullptr) return {};
+  Zaehler io;
+  io.ziel = feld;
+  Felder_Block(io, *p, *e, nullptr);
+  return io.stelle;
 }

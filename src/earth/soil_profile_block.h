@@ -48,3 +48,15 @@ int Read_Bodenprofil(FILE* stream, Bodenprofil* profil, ErddruckParameter* param
 // Writes the block (data version 1.27) with the profile's own hooks. 0 written; 1 as soon as
 // any count, field, line end or write hook fails, or for a null argument.
 int Write_Bodenprofil(FILE* stream, const Bodenprofil* profil, const ErddruckParameter* parameter);
+
+// Where a value stands in the block as Write_Bodenprofil writes the profile and the parameter
+// block: its line, counted from the line after the version line ("# Datenversionsnummer"), empty
+// lines included, and its place in that line, both from 1. `feld` is the address of the value in
+// the profile or the parameter block (a count of a list included). {0, 0} for any other address,
+// for a null argument, and for a profile with hooks (their writers put lines of their own).
+struct BodenprofilStelle {
+  int zeile = 0;
+  int wert = 0;
+};
+BodenprofilStelle Bodenprofil_Stelle(const Bodenprofil* profil, const ErddruckParameter* parameter,
+                                     const void* feld);

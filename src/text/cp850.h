@@ -152,7 +152,9 @@ struct Encoded {
 }  // namespace detail
 
 // Run-time conversions for the terminal, the screen and the event script.
-// To_Utf8: CP850 text as stored on file and shown on screen.
+// To_Utf8: CP850 text as stored on file, each byte as `Byte_To_Char` reads it.
+// To_Screen_Utf8: text as the screen's fonts and the report viewer draw it (`Screen_Char`, α on
+// both of its bytes): what a person reads in a box, and in the message log that repeats the box.
 // From_Utf8: run-time counterpart of the literal; a character without a byte becomes '?'.
 
 
@@ -178,6 +180,13 @@ inline std::string To_Utf8(std::string_view cp850_text) {
   std::string out;
   out.reserve(cp850_text.size() * 2);
   for (char ch : cp850_text) Append_Utf8(out, Byte_To_Char(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+inline std::string To_Screen_Utf8(std::string_view cp850_text) {
+  std::string out;
+  out.reserve(cp850_text.size() * 2);
+  for (char ch : cp850_text) Append_Utf8(out, Screen_Char(static_cast<unsigned char>(ch)));
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "earth/pressure_merge.h"
+#include "earth/soil_profile_block.h"
 #include "masonry/masonry_checks.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
@@ -74,15 +75,28 @@ constexpr const char* WANDNEIGUNG_OBEN = "Wandneigung \xE0 (\x81" "ber der obers
 constexpr const char* WANDNEIGUNG_SCHICHT = "Wandneigung \xE0 (Schicht %d)";
 
 // Where a refused value is mended. A value no sheet shows stands only in the input file: a sheet's
-// OK checks it again and cannot mend it. The design-parameter sheet "NACHWEISPARAMETER" writes the
-// minimum earth pressure and the wall friction of both layers at its OK.
-#define KW_NUR_IN_DER_DATEI " (nur in der Eingabedatei zu ändern)"
+// OK checks it again and cannot mend it (`Nur_In_Der_Datei` names its place in the file). The
+// design-parameter sheet "NACHWEISPARAMETER" writes the minimum earth pressure and the wall
+// friction of both layers at its OK.
 #define KW_MIT_OK_NACHWEISPARAMETER " (wird mit OK im Blatt NACHWEISPARAMETER gesetzt)"
 #define KW_MIT_OK_BEIDE_SCHICHTEN " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"
 
+// A value of the soil block that only the input file holds (the profile's or the parameter
+// block's field at `feld`): " (nur in der Eingabedatei zu ändern: Bodenprofil, 13. Zeile, 2. Wert)",
+// where the file this program saves holds it, the soil block's lines counted from the one after
+// its version line "# Datenversionsnummer" (Bodenprofil_Stelle).
+std::string Nur_In_Der_Datei(const Kellerwand& w, const void* feld) {
+  const BodenprofilStelle s = Bodenprofil_Stelle(&w.Bodenprofil, &w.ErddruckParam, feld);
+  if (s.zeile <= 0) return " (nur in der Eingabedatei zu ändern)"_cp;
+  char text[120];
+  std::snprintf(text, sizeof text,
+                " (nur in der Eingabedatei zu ändern: Bodenprofil, %d. Zeile, %d. Wert)"_cp, s.zeile, s.wert);
+  return text;
+}
+
 const char* Senkrecht(const Kellerwand&, double v, double*) {
   if (std::fabs(v) < KW_WANDNEIGUNG_NULL) return nullptr;
-  return "muss 0 sein (senkrechte Wandrückseite)"_cp KW_NUR_IN_DER_DATEI;
+  return "muss 0 sein (senkrechte Wandrückseite)"_cp;
 }
 
 // The slope behind the wall rises or is none: the earth pressure takes level ground or a rising
@@ -180,6 +194,12 @@ const char* Mindesterddruck_Regel(const Kellerwand&, double v, double*) {
   return v > 0.0 ? "nicht in der Liste (negativ: automatisch, 0: ohne)" KW_MIT_OK_NACHWEISPARAMETER : nullptr;
 }
 
+// The wall's inclination above the top layer, which only the input file holds (checked after the
+// layers, before the soil sheet's other fields).
+constexpr Feldregel WANDNEIGUNG_OBEN_REGEL = {KW_BLATT_BODEN, WANDNEIGUNG_OBEN, "°"_cp,
+                                              [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; },
+                                              Mit_Schichten, Senkrecht};
+
 // The fields, each with its sheet, in the order of the main sheet, the load sheet, the soil
 // sheet, the design-parameter sheet and the print-control sheet.
 constexpr Feldregel REGELN[] = {
@@ -208,8 +228,6 @@ constexpr Feldregel REGELN[] = {
      [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].breite; }, Mit_Boeschung, Positiv},
     {KW_BLATT_HAUPT, "Böschungshöhe hβ"_cp, "m",
      [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].hoehe; }, Mit_Boeschung, Steigend},
-    {KW_BLATT_BODEN, WANDNEIGUNG_OBEN, "°"_cp,
-     [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; }, Mit_Schichten, Senkrecht},
     {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
     {KW_BLATT_PARAMETER, "Mindesterddruck", "",
@@ -456,6 +474,17 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
   return 0;
 }
 
+// A value of the soil block as the record holds it: a number or an integer code of the block.
+struct Blockwert {
+  const double* zahl = nullptr;
+  const int32_t* code = nullptr;
+  constexpr Blockwert(const double& z) : zahl(&z) {}
+  constexpr Blockwert(const int32_t& c) : code(&c) {}
+  double Wert() const { return zahl != nullptr ? *zahl : double(*code); }
+  const void* Ort() const { return zahl != nullptr ? static_cast<const void*>(zahl) : code; }
+  bool Ganzzahl() const { return code != nullptr; }
+};
+
 // Settings of the soil profile and of the earth-pressure parameter block that no sheet shows and
 // the wall does not set (it sets the DIN 4085 edition and the top depth on reading; the depth
 // range, the water level, the compaction depth z_2, the slope's unit weight and the surcharges'
@@ -476,37 +505,36 @@ struct Festwert {
   KwBlatt blatt;
   const char* feld;
   const char* einheit;
-  double (*wert)(const Kellerwand& w);
+  Blockwert (*wert)(const Kellerwand& w);
   bool (*gilt)(const Kellerwand& w);
   double soll;       // the program's value
-  bool ganzzahl;     // an integer code of the block
   const char* sinn;  // what the program's value means
 };
 
 constexpr Festwert FESTWERTE[] = {
     {KW_BLATT_BODEN, "Überdeckung über der obersten Schicht"_cp, "m",
-     [](const Kellerwand& w) { return w.Bodenprofil.ueberdeckung_dicke; }, Mit_Schichten, 0.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.Bodenprofil.ueberdeckung_dicke); }, Mit_Schichten, 0.0,
      "der Boden beginnt an der Geländeoberfläche"_cp},
     {KW_BLATT_BODEN, "Kohäsionsfaktor der Erddruckseite"_cp, "",
-     [](const Kellerwand& w) { return w.Bodenprofil.kohaesion_aktiv; }, Mit_Schichten, 1.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.Bodenprofil.kohaesion_aktiv); }, Mit_Schichten, 1.0,
      "Kohäsion c der Schichten wie eingegeben"_cp},
     {KW_BLATT_BODEN, "Ansatz der Gleitflächenwinkel"_cp, "",
-     [](const Kellerwand& w) { return double(w.Bodenprofil.gleitflaechen_modus); }, Mit_Schichten, 0.0, true,
+     [](const Kellerwand& w) { return Blockwert(w.Bodenprofil.gleitflaechen_modus); }, Mit_Schichten, 0.0,
      "aus Wandneigung, Geländeneigung und Wandreibung"_cp},
     {KW_BLATT_BODEN, "Anzahl der Böschungsabschnitte"_cp, "",
-     [](const Kellerwand& w) { return double(w.Bodenprofil.n_boeschungen); }, Boeschung_Mit_Schichten, 1.0,
-     true, "die Böschung des Hauptblatts"_cp},
+     [](const Kellerwand& w) { return Blockwert(w.Bodenprofil.n_boeschungen); }, Boeschung_Mit_Schichten, 1.0,
+     "die Böschung des Hauptblatts"_cp},
     {KW_BLATT_PARAMETER, "Faktor des Mindesterddrucks", "",
-     [](const Kellerwand& w) { return w.Bodenprofil.mindest_faktor; }, Mit_Schichten, 1.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.Bodenprofil.mindest_faktor); }, Mit_Schichten, 1.0,
      "Mindesterddruck und Verdichtungserddruck wie berechnet"},
     {KW_BLATT_PARAMETER, "Bezugslänge der Erddruckverteilung"_cp, "m",
-     [](const Kellerwand& w) { return w.ErddruckParam.bezugslaenge; }, Mit_Schichten, -1.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.ErddruckParam.bezugslaenge); }, Mit_Schichten, -1.0,
      "Erddruck je m Wand"},
     {KW_BLATT_PARAMETER, "Lastwert p der Erddruckverteilung", "",
-     [](const Kellerwand& w) { return w.ErddruckParam.lastwert; }, Mit_Schichten, -1.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.ErddruckParam.lastwert); }, Mit_Schichten, -1.0,
      "ohne Lastwert"},
     {KW_BLATT_PARAMETER, "zweiter Lastwert der Erddruckverteilung", "",
-     [](const Kellerwand& w) { return w.ErddruckParam.lastwert2; }, Mit_Schichten, -1.0, false,
+     [](const Kellerwand& w) { return Blockwert(w.ErddruckParam.lastwert2); }, Mit_Schichten, -1.0,
      "ohne Lastwert"},
 };
 
@@ -515,55 +543,58 @@ constexpr Festwert FESTWERTE[] = {
 struct PostenFestwert {
   const char* feld;
   const char* einheit;
-  double (*wert)(const Bodenlast& l);
+  Blockwert (*wert)(const Bodenlast& l);
   double soll;
-  bool ganzzahl;
   const char* sinn;
 };
 
 constexpr PostenFestwert POSTEN_FESTWERTE[] = {
-    {"Lastlänge parallel zur Wand"_cp, "m", [](const Bodenlast& l) { return l.laenge; }, -1.0, false,
+    {"Lastlänge parallel zur Wand"_cp, "m", [](const Bodenlast& l) { return Blockwert(l.laenge); }, -1.0,
      "unbegrenzt"},
-    {"Zusatztiefe am nahen Rand", "m", [](const Bodenlast& l) { return l.tiefe_nah; }, 0.0, false,
+    {"Zusatztiefe am nahen Rand", "m", [](const Bodenlast& l) { return Blockwert(l.tiefe_nah); }, 0.0,
      "Lastsohle in der Tiefe der Auflast"},
-    {"Zusatztiefe am fernen Rand", "m", [](const Bodenlast& l) { return l.tiefe_fern; }, 0.0, false,
+    {"Zusatztiefe am fernen Rand", "m", [](const Bodenlast& l) { return Blockwert(l.tiefe_fern); }, 0.0,
      "Lastsohle in der Tiefe der Auflast"},
-    {"Neigung der Lastfläche"_cp, "°"_cp, [](const Bodenlast& l) { return l.neigung; }, 0.0, false,
+    {"Neigung der Lastfläche"_cp, "°"_cp, [](const Bodenlast& l) { return Blockwert(l.neigung); }, 0.0,
      "waagerecht"},
-    {"Horizontalkraft", "kN/m", [](const Bodenlast& l) { return l.horizontalkraft; }, 0.0, false,
+    {"Horizontalkraft", "kN/m", [](const Bodenlast& l) { return Blockwert(l.horizontalkraft); }, 0.0,
      "keine Horizontallast"},
-    {"Beiwertverfahren", "", [](const Bodenlast& l) { return double(l.beiwert_verfahren); }, 0.0, true,
+    {"Beiwertverfahren", "", [](const Bodenlast& l) { return Blockwert(l.beiwert_verfahren); }, 0.0,
      "Erddruckbeiwerte nach DIN 4085"},
-    {"Verteilungsform", "", [](const Bodenlast& l) { return double(l.verteilung); }, 0.0, true,
+    {"Verteilungsform", "", [](const Bodenlast& l) { return Blockwert(l.verteilung); }, 0.0,
      "Verteilung nach DIN 4085"},
-    {"Verteilung beibehalten", "", [](const Bodenlast& l) { return double(l.verteilung_behalten); }, 1.0,
-     true, "berechnete Verteilung"},
-    {"Formfaktor oben", "", [](const Bodenlast& l) { return l.form_faktor[0]; }, 0.0, false,
+    {"Verteilung beibehalten", "", [](const Bodenlast& l) { return Blockwert(l.verteilung_behalten); }, 1.0,
+     "berechnete Verteilung"},
+    {"Formfaktor oben", "", [](const Bodenlast& l) { return Blockwert(l.form_faktor[0]); }, 0.0,
      "keine vorgegebene Verteilung"},
-    {"Formfaktor unten", "", [](const Bodenlast& l) { return l.form_faktor[1]; }, 0.0, false,
+    {"Formfaktor unten", "", [](const Bodenlast& l) { return Blockwert(l.form_faktor[1]); }, 0.0,
      "keine vorgegebene Verteilung"},
 };
 
-// " feld = wert einheit: muss soll sein (sinn)", an integer code as read, a number with its
-// decimals as Zeile prints a refused value.
-std::string Festwert_Zeile(const char* feld, double wert, const char* einheit, double soll, bool ganzzahl,
-                           const char* sinn) {
+// " feld = wert einheit: muss soll sein (sinn) (nur in der Eingabedatei zu ändern: ...)", an
+// integer code as read, a number with its decimals as Zeile prints a refused value; a number that
+// is none, " feld = nan: ist keine endliche Zahl".
+std::string Festwert_Zeile(const Kellerwand& w, const char* feld, const Blockwert& b, const char* einheit,
+                           double soll, const char* sinn) {
+  const double wert = b.Wert();
   char grund[300];  // (the meanings hold no '%': Zeile formats the reason once more)
-  std::snprintf(grund, sizeof grund, "muss %g sein (%s)"_cp KW_NUR_IN_DER_DATEI, soll, sinn);
-  if (!ganzzahl)
-    return Zeile(feld, wert, einheit, std::isfinite(wert) ? grund : KEINE_ZAHL, 0.0,
-                 [soll](double x) { return x != soll; });
+  std::snprintf(grund, sizeof grund, "muss %g sein (%s)", soll, sinn);
+  if (!b.Ganzzahl()) {
+    const auto verweigert = [soll](double x) { return x != soll; };
+    if (!std::isfinite(wert)) return Zeile(feld, wert, einheit, KEINE_ZAHL, 0.0, verweigert);
+    return Zeile(feld, wert, einheit, grund, 0.0, verweigert) + Nur_In_Der_Datei(w, b.Ort());
+  }
   char text[600];
   std::snprintf(text, sizeof text, " %s = %d: %s", feld, static_cast<int>(wert), grund);
-  return text;
+  return text + Nur_In_Der_Datei(w, b.Ort());
 }
 
 int Check_Festwerte(const Kellerwand& w, KwBlatt blatt, std::string* grund) {
   for (const Festwert& f : FESTWERTE) {
     if (f.blatt != blatt || !f.gilt(w)) continue;
-    const double v = f.wert(w);
-    if (v == f.soll) continue;
-    if (grund) *grund = Festwert_Zeile(f.feld, v, f.einheit, f.soll, f.ganzzahl, f.sinn);
+    const Blockwert b = f.wert(w);
+    if (b.Wert() == f.soll) continue;
+    if (grund) *grund = Festwert_Zeile(w, f.feld, b, f.einheit, f.soll, f.sinn);
     return 1;
   }
   return 0;
@@ -578,13 +609,13 @@ int Check_Bodenlast_Posten(const Kellerwand& w, std::string* grund) {
   for (int k = 0; k < n; ++k)
     for (int j = 2 * k; j <= 2 * k + 1 && j < p.n_lasten; ++j)
       for (const PostenFestwert& f : POSTEN_FESTWERTE) {
-        const double v = f.wert(p.lasten[j]);
-        if (v == f.soll) continue;
+        const Blockwert b = f.wert(p.lasten[j]);
+        if (b.Wert() == f.soll) continue;
         if (grund) {
           char feld[160];
           std::snprintf(feld, sizeof feld, "%s (%d. Auflast, Posten %d im Bodenprofil)", f.feld, k + 1,
                         j + 1);
-          *grund = Festwert_Zeile(feld, v, f.einheit, f.soll, f.ganzzahl, f.sinn);
+          *grund = Festwert_Zeile(w, feld, b, f.einheit, f.soll, f.sinn);
         }
         return 1;
       }
@@ -1013,6 +1044,7 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     double wert = 0.0, grenze = 0.0;
     const char* einheit = "";
     Verweigert verweigert = Negativ;  // the rule of the branch that refuses, for the printed value
+    const double* nur_in_der_datei = nullptr;  // the refused value when only the input file holds it
     const double werte[] = {s.phi,   s.delta,     s.delta_a_faktor, s.gamma, s.gamma_unter_wasser,
                             s.dicke, s.kohaesion, s.alpha};
     if (!std::all_of(std::begin(werte), std::end(werte), [](double v) { return std::isfinite(v); })) {
@@ -1082,6 +1114,7 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       einheit = "m";
     } else if ((fehler = Senkrecht(w, s.alpha, &grenze)) != nullptr) {
       std::snprintf(feld, sizeof feld, WANDNEIGUNG_SCHICHT, i + 1);
+      nur_in_der_datei = &s.alpha;
       verweigert = [&w](double x) {
         double g = 0.0;
         return Senkrecht(w, x, &g) != nullptr;
@@ -1116,7 +1149,10 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       einheit = "°"_cp;
     }
     if (fehler != nullptr) {
-      if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze, verweigert);
+      if (grund) {
+        *grund = Zeile(feld, wert, einheit, fehler, grenze, verweigert);
+        if (nur_in_der_datei != nullptr) *grund += Nur_In_Der_Datei(w, nur_in_der_datei);
+      }
       return 1;
     }
     if (i < 2 && Check_Kgh_Vorgabe(w, i, grund) != 0) return 1;
@@ -1138,8 +1174,13 @@ int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* g
       (Check_Gueten(w, grund) != 0 || Check_Optionslisten(w, grund) != 0 || Check_Stahlbeton(w, grund) != 0 ||
        Check_Spannungsgrenzen(w, grund) != 0))
     return 1;
-  // The layers come before the soil sheet's other fields.
+  // The layers come before the soil sheet's other fields, the wall's inclination above them first.
   if (blatt == KW_BLATT_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
+  if (blatt == KW_BLATT_BODEN && Pruefe(WANDNEIGUNG_OBEN_REGEL, w, grund) != 0) {
+    if (grund && std::isfinite(w.Bodenprofil.alpha_oben))
+      *grund += Nur_In_Der_Datei(w, &w.Bodenprofil.alpha_oben);
+    return 1;
+  }
   for (const Feldregel& r : REGELN)
     if (r.blatt == blatt && Pruefe(r, w, grund) != 0) return 1;
   if (Check_Festwerte(w, blatt, grund) != 0) return 1;

@@ -8,6 +8,7 @@
 #include "earth/reset_fixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "base/record_test_files.h"
 #include "base/versioned_record.h"
+#include "earth/soil_block_text.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -617,6 +619,95 @@ TEST_F(BlockTest, HooksWriteAndReadTheirOwnFields) {
   EXPECT_EQ(Read_Bodenprofil(in2.f, &q, &e, &h), 1);
   Free_Bodenprofil(&p);
   Free_Bodenprofil(&q);
+}
+
+// Where a value stands in the written block (Bodenprofil_Stelle): the line after the version
+// line and the value in that line that hold it, as a person counts them in the file (empty lines
+// too), for lists of any length, empty ones included (their count then stands alone in front of
+// what follows, no empty line behind it). Every value set apart from the others (101, 102, ...),
+// so that a line or a place one off reads another number; the counts as they are.
+TEST_F(BlockTest, APlaceNamesTheLineAndTheValueThatHoldIt) {
+  const int anzahlen[][3] = {{0, 0, 1}, {1, 0, 2}, {3, 2, 1}, {10, 1, 2}};
+  for (const auto& n : anzahlen) {
+    SCOPED_TRACE(std::to_string(n[0]) + " items, " + std::to_string(n[1]) + " segments, " +
+                 std::to_string(n[2]) + " layers");
+    BlockProfil x(n[0], n[1], n[2]);
+    Bodenprofil& p = x.p;
+    struct Feld {
+      std::string was;
+      const void* ort;
+      double wert;
+    };
+    std::vector<Feld> felder;
+    double naechster = 101.0;
+    const auto d = [&](const std::string& was, double& f) {
+      f = naechster++;
+      felder.push_back({was, &f, f});
+    };
+    const auto i = [&](const std::string& was, int32_t& f) {
+      f = static_cast<int32_t>(naechster++);
+      felder.push_back({was, &f, double(f)});
+    };
+    const auto anzahl = [&](const std::string& was, const int32_t& f) {
+      felder.push_back({was, &f, double(f)});
+    };
+    i("edition", p.din4085_ausgabe);
+    anzahl("surcharge count", p.n_lasten);
+    if (n[0] > 0) {
+      d("first item's start", p.lasten[0].anfang);
+      i("first item's kind", p.lasten[0].art);
+      d("last item's far extra depth", p.lasten[n[0] - 1].tiefe_fern);
+      i("last item's integer 17", p.lasten[n[0] - 1].ganzzahl17);
+    }
+    i("overburden switch", p.ueberdeckung_passiv);
+    d("overburden", p.ueberdeckung_dicke);
+    anzahl("segment count", p.n_boeschungen);
+    if (n[1] > 0) {
+      d("first segment's berm", p.boeschungen[0].berme);
+      d("last segment's unit weight", p.boeschungen[n[1] - 1].gamma);
+    }
+    anzahl("layer count", p.n_schichten);
+    d("first layer's thickness", p.schichten[0].dicke);
+    d("last layer's inclination", p.schichten[n[2] - 1].alpha);
+    i("last layer's sub-layers", p.schichten[n[2] - 1].teilschichten);
+    d("top depth", p.z_oben);
+    d("upper wall inclination", p.alpha_oben);
+    d("water level", p.wasserstand);
+    d("active cohesion switch", p.kohaesion_aktiv);
+    i("load divisor switch", p.lastwert_divisor);
+    d("top of the wall", x.e.oben);
+    d("load value", x.e.lastwert);
+    d("second load value", x.e.lastwert2);
+    const std::string text = Write(x);
+    for (const Feld& f : felder) {
+      SCOPED_TRACE(f.was);
+      const BodenprofilStelle s = Bodenprofil_Stelle(&p, &x.e, f.ort);
+      const std::string gefunden = earth_test::Wert_Im_Bodenprofil(text, s.zeile, s.wert);
+      EXPECT_NE(gefunden, "(none)") << s.zeile << ". Zeile, " << s.wert << ". Wert";
+      EXPECT_EQ(std::strtod(gefunden.c_str(), nullptr), f.wert)
+          << s.zeile << ". Zeile, " << s.wert << ". Wert\n"
+          << text;
+    }
+    // A value the block does not hold has no place: the compaction depth z_1, the data word.
+    for (const void* ort :
+         {static_cast<const void*>(&p.verdichtung_z1), static_cast<const void*>(&p.anwendung)}) {
+      const BodenprofilStelle s = Bodenprofil_Stelle(&p, &x.e, ort);
+      EXPECT_EQ(s.zeile, 0);
+      EXPECT_EQ(s.wert, 0);
+    }
+  }
+  // A profile with hooks has lines of the application's in between: no place is named.
+  BodenprofilHooks h{};
+  BlockProfil mit(1, 1, 1);
+  mit.p.hooks = &h;
+  EXPECT_EQ(Bodenprofil_Stelle(&mit.p, &mit.e, &mit.p.alpha_oben).zeile, 0);
+  // Without them: the edition (line 1), the item (2), an empty line, the overburden with the
+  // segment (4), an empty line, the layer (6), an empty line, the top depth and the upper wall
+  // inclination (8): its second value.
+  mit.p.hooks = nullptr;
+  const BodenprofilStelle ohne = Bodenprofil_Stelle(&mit.p, &mit.e, &mit.p.alpha_oben);
+  EXPECT_EQ(ohne.zeile, 8);
+  EXPECT_EQ(ohne.wert, 2);
 }
 
 // Two segments: berm 2 m, slope 3 m wide and 1.5 m high; then berm 1 m, slope 4 m wide.

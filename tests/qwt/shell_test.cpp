@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qwt/font_use.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -74,6 +75,61 @@ TEST(CurrentObject, EnvironmentNamesWithDots) {
   EXPECT_STREQ(QWTGetEnv("BUTTON.CI"), "1 2 3");
   ::unsetenv("BUTTON.CI");
   EXPECT_EQ(QWTGetEnv("BUTTON.CI"), nullptr);
+}
+
+// The message log writes a message as its box draws it (the box's font, QWT_Font_Utf8): every
+// symbol byte of the refusals' texts as its character, on standard error and in the file named
+// by QWT_LOG alike. α stands on two bytes (0xE0 of the sheet and report texts, 0xBA of the report
+// mark-up), which CP850 itself reads as "Ó" and "║".
+TEST(MessageLog, WritesEverySymbolAsTheBoxDrawsIt) {
+  const struct {
+    std::string text;   // CP850
+    const char* shown;  // UTF-8, as the box shows it
+  } cases[] = {
+      {"\xE0", "α"},
+      {"\xBA", "α"},
+      {"\xBB", "β"},
+      {"\xC0", "γ"},
+      {"\xBD", "δ"},
+      {"\xDA", "φ"},
+      {"\xEC", "∞"},
+      {"\xCC", "σ"},
+      {"\xC6", "μ"},
+      {"\xA9", "ϑ"},
+      {"\xF3", "≤"},
+      {"\xF2", "≥"},
+      {"\xFD", "²"},
+      {"\xFA", "³"},
+      {"\xFC", "³"},
+      {"\xF8", "°"},
+      {"\x84", "ä"},
+      {"\x94", "ö"},
+      {"\x81", "ü"},
+      {"\x8E", "Ä"},
+      {"\x99", "Ö"},
+      {"\x9A", "Ü"},
+      {"\xE1", "ß"},
+      // A refusal of the soil sheet as its box shows it.
+      {"Wandneigung \xE0 (Schicht 2) = 10.00 \xF8: muss 0 sein (senkrechte Wandr\x81"
+       "ckseite)",
+       "Wandneigung α (Schicht 2) = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"},
+  };
+  const fs::path log = fs::temp_directory_path() / ("kw_message_log_" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    fs::remove(log);
+    ::setenv("QWT_LOG", log.c_str(), 1);
+    testing::internal::CaptureStderr();
+    QWT_Log_Message(c.text);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::unsetenv("QWT_LOG");
+    std::ifstream in(log, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(QWT_Font_Utf8(c.text.c_str()), c.shown);
+    EXPECT_EQ(err, std::string("message: ") + c.shown + "\n");
+    EXPECT_EQ(file, std::string("message: ") + c.shown + "\n");
+  }
+  fs::remove(log);
 }
 
 TEST(MessageLog, PrintMessageLogsFormattedText) {

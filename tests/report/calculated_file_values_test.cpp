@@ -252,14 +252,25 @@ TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHold
 
 // A setting of the soil block that no sheet shows and the wall does not set, with another value
 // than the program writes there, is refused by the data check before the calculation: the report
-// holds "Datenfehler !!!" and the line naming the field, its value and the value it must have,
-// and no earth pressure; the file is untouched: the record keeps the value as read, and saved it
-// is the file read, byte for byte (W2 and W3 as this program wrote them). Fields of the profile
-// and the parameter block of both, and W2's surcharge "Baustelle" (items 1 and 2 of its block).
+// holds "Datenfehler !!!" and the line naming the field, its value, the value it must have and
+// where the file holds it, and no earth pressure; the file is untouched: the record keeps the
+// value as read, and saved it is the file read, byte for byte (W2 and W3 as this program wrote
+// them), with the value at the place named. Fields of the profile and the parameter block of
+// both, and W2's surcharge "Baustelle" (items 1 and 2 of its block). The places by hand: the
+// block's lines after its version line are the DIN 4085 edition, the ten surcharge items (lines 2
+// to 11, the count in front of item 1), an empty line, the overburden with the slope segment
+// (13), an empty line, the two layers, an empty line, the top depth (18), the profile's settings
+// (19) and the parameter block (20): the overburden is line 13's second value, the active
+// cohesion switch line 19's sixth, the minimum factor its tenth, the load value line 20's sixth
+// (beside the foot 10.00 m, its second), item 1's coefficient method (its 12th field) and surface
+// inclination (its 9th) line 2's 13th and 10th values.
 TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
   const std::string parameter =
       "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  "
       "-1.000000e+00  -1.000000e+00 \n";
+  const auto datei = [](const char* stelle) {
+    return " (nur in der Eingabedatei zu ändern: Bodenprofil, "_cp + std::string(stelle) + ")";
+  };
   const std::string posten =
       "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  "
       "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0  0  1  ";
@@ -267,35 +278,48 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     const char* what;
     const char* sample;
     std::string from, to;
-    const char* grund;  // CP850, as the report's line shows it
+    std::string grund;  // CP850, as the report's line shows it
+    double wert;        // the refused value, where the line names its place in the file
   } cases[] = {
       {"overburden -1.00 m", "W2", "\n 0  0.000000e+00  1.900000e+01  1 ",
        "\n 0  -1.000000e+00  1.900000e+01  1 ",
-       "Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp},
+       "Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp +
+           datei("13. Zeile, 2. Wert"),
+       -1.0},
       {"load value 10", "W3", parameter,
        "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  1.000000e+01  "
        "-1.000000e+00 \n",
-       "Lastwert p der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)"},
+       "Lastwert p der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)" +
+           datei("20. Zeile, 6. Wert"),
+       10.0},
       {"cohesion factor 0", "W2", "  1  1.000000e+00  1.000000e+00  -1.000000e+00  ",
        "  1  1.000000e+00  0.000000e+00  -1.000000e+00  ",
-       "Kohäsionsfaktor der Erddruckseite = 0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp},
+       "Kohäsionsfaktor der Erddruckseite = 0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp +
+           datei("19. Zeile, 6. Wert"),
+       0.0},
       {"minimum factor 2", "W3", "  0.000000e+00  0.000000e+00  1.000000e+00  3.000000e+01  ",
        "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01  ",
        "Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
-       "berechnet)"},
+       "berechnet)" +
+           datei("19. Zeile, 10. Wert"),
+       2.0},
       {"surcharge item of method 4", "W2", posten,
        "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
        "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  4  0  1  ",
        "Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
-       "4085)"},
+       "4085)" +
+           datei("2. Zeile, 13. Wert"),
+       4.0},
       {"surcharge item inclined 10°", "W2", posten,
        "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
        "0.000000e+00  1.000000e+01  0.000000e+00  0.000000e+00  0  0  1  ",
-       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp},
+       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp +
+           datei("2. Zeile, 10. Wert"),
+       10.0},
       // A positive minimum earth pressure, which the sheet shows as "ohne": its OK mends it.
       {"minimum earth pressure 0.30", "W2", "  1.000000e+00  -1.000000e+00  0.000000e+00  0.000000e+00  ",
        "  1.000000e+00  3.000000e-01  0.000000e+00  0.000000e+00  ",
-       "Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)"},
+       "Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)", 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,7 +335,14 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     EXPECT_TRUE(Contains(lines, "Datenfehler !!!")) << Dump(lines);
     EXPECT_TRUE(Contains(lines, c.grund)) << cp850::To_Utf8(c.grund) << Dump(lines);
     EXPECT_FALSE(Contains(lines, "Erddruckkraft")) << Dump(lines);
-    EXPECT_TRUE(Read_File(Save(w, "saved.INP")) == text) << "the file saved is not the file read";
+    const std::string saved = Read_File(Save(w, "saved.INP"));
+    EXPECT_TRUE(saved == text) << "the file saved is not the file read";
+    // The saved file holds the refused value at the place the line names.
+    if (const Blockstelle s = Genannte_Stelle(c.grund); s.zeile > 0) {
+      const std::string gespeichert = Wert_Im_Bodenprofil(saved, s.zeile, s.wert);
+      EXPECT_NE(gespeichert, "(none)");
+      EXPECT_EQ(std::strtod(gespeichert.c_str(), nullptr), c.wert) << gespeichert;
+    }
     TearDown();
     SetUp();
   }

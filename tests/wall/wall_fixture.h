@@ -20,9 +20,6 @@
 
 #include "base/allocation.h"
 #include "base/record_test_files.h"
-#include "wall/kellerwand.h"
-#include "wall/kellerwand_file.h"
-#include "wall/material_factors.h"
 #include "base/versioned_record.h"
 #include "base/working_files.h"
 #include "bemop/bemop_settings.h"
@@ -31,12 +28,16 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_text.h"
+#include "case_folder.h"
+#include "earth/soil_block_text.h"
 #include "qwt/message_log.h"
-#include "qwt/shell_reset.h"
 #include "qwt/shell.h"
+#include "qwt/shell_reset.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
-#include "case_folder.h"
+#include "wall/kellerwand.h"
+#include "wall/kellerwand_file.h"
+#include "wall/material_factors.h"
 #include "wall/reset_fixture.h"
 
 namespace wall_test {
@@ -56,6 +57,25 @@ inline void Write_File(const fs::path& p, const std::string& text) {
 
 // What the writer puts into a fresh stream.
 using record_test::Written;
+
+// The place in the soil block that a refusal of a value only the input file holds names
+// ("... (nur in der Eingabedatei zu ändern: Bodenprofil, N. Zeile, M. Wert)", CP850): {N, M}, or
+// {0, 0} when the line names none.
+struct Blockstelle {
+  int zeile = 0, wert = 0;
+};
+inline Blockstelle Genannte_Stelle(const std::string& grund) {
+  const std::string vor = " (nur in der Eingabedatei zu \x84ndern: Bodenprofil, ";
+  const std::size_t k = grund.rfind(vor);
+  Blockstelle s;
+  if (k == std::string::npos ||
+      std::sscanf(grund.c_str() + k + vor.size(), "%d. Zeile, %d. Wert)", &s.zeile, &s.wert) != 2)
+    return {};
+  return s;
+}
+
+// The text of a value in an input file's soil block as a person counts to it.
+using earth_test::Wert_Im_Bodenprofil;
 
 // A stream holding the text, at its start (close with fclose).
 inline FILE* Stream(const std::string& text) {

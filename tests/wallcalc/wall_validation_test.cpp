@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -528,11 +529,14 @@ TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
 }
 
 // A refused value says where it is mended. A value no sheet shows stands only in the input file,
-// where it is changed: the sheets' OK refuses it again and cannot change it. The minimum earth
-// pressure and the second layer's wall friction are written by the OK of the sheet
+// where it is changed: the sheets' OK refuses it again and cannot change it; the refusal names its
+// place in the soil block (AValueOnlyTheFileHoldsIsNamedWhereTheSavedFileHoldsIt). The minimum
+// earth pressure and the second layer's wall friction are written by the OK of the sheet
 // "NACHWEISPARAMETER" (the minimum as -1 or 0, the first layer's wall friction into both layers).
 TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
-  const std::string datei = " (nur in der Eingabedatei zu ändern)"_cp;
+  const auto datei = [](const char* stelle) {
+    return " (nur in der Eingabedatei zu ändern: Bodenprofil, "_cp + std::string(stelle) + ")";
+  };
   const std::string blatt = " (wird mit OK im Blatt NACHWEISPARAMETER gesetzt)";
   const std::string beide = " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"_cp;
   const struct {
@@ -543,38 +547,41 @@ TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
       {"overburden", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = 1.0; },
        " Überdeckung über der obersten Schicht = 1.00 m: muss 0 sein (der Boden beginnt an der "
        "Geländeoberfläche)"_cp +
-           datei},
+           datei("13. Zeile, 2. Wert")},
       {"cohesion factor", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 2.0; },
        " Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp +
-           datei},
+           datei("19. Zeile, 6. Wert")},
       {"sliding surfaces", [](Kellerwand* w) { w->Bodenprofil.gleitflaechen_modus = 1; },
        " Ansatz der Gleitflächenwinkel = 1: muss 0 sein (aus Wandneigung, Geländeneigung und Wandreibung)"_cp +
-           datei},
+           datei("19. Zeile, 2. Wert")},
       {"slope segments", Zweiter_Boeschungsabschnitt,
-       " Anzahl der Böschungsabschnitte = 2: muss 1 sein (die Böschung des Hauptblatts)"_cp + datei},
+       " Anzahl der Böschungsabschnitte = 2: muss 1 sein (die Böschung des Hauptblatts)"_cp +
+           datei("13. Zeile, 4. Wert")},
       {"upper wall inclination", [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; },
        std::string(" Wandneigung \xE0 (\x81"
                    "ber der obersten Schicht)") +
-           " = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
+           " = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei("18. Zeile, 2. Wert")},
       {"wall inclination in layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].alpha = 80.0; },
        std::string(" Wandneigung \xE0 (Schicht 2)") +
-           " = 80.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
+           " = 80.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei("16. Zeile, 12. Wert")},
       {"minimum factor", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; },
        " Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
        "berechnet)" +
-           datei},
+           datei("19. Zeile, 10. Wert")},
       {"reference length", [](Kellerwand* w) { w->ErddruckParam.bezugslaenge = 2.0; },
-       " Bezugslänge der Erddruckverteilung = 2.00 m: muss -1 sein (Erddruck je m Wand)"_cp + datei},
+       " Bezugslänge der Erddruckverteilung = 2.00 m: muss -1 sein (Erddruck je m Wand)"_cp +
+           datei("20. Zeile, 5. Wert")},
       {"second load value", [](Kellerwand* w) { w->ErddruckParam.lastwert2 = 5.0; },
-       " zweiter Lastwert der Erddruckverteilung = 5.00: muss -1 sein (ohne Lastwert)" + datei},
+       " zweiter Lastwert der Erddruckverteilung = 5.00: muss -1 sein (ohne Lastwert)" +
+           datei("20. Zeile, 7. Wert")},
       {"surcharge item of method 4", [](Kellerwand* w) { w->Bodenprofil.lasten[9].beiwert_verfahren = 4; },
        " Beiwertverfahren (5. Auflast, Posten 10 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
        "4085)" +
-           datei},
+           datei("11. Zeile, 12. Wert")},
       {"surcharge item length", [](Kellerwand* w) { w->Bodenprofil.lasten[2].laenge = 2.0; },
        " Lastlänge parallel zur Wand (2. Auflast, Posten 3 im Bodenprofil) = 2.00 m: muss -1 sein "
        "(unbegrenzt)"_cp +
-           datei},
+           datei("4. Zeile, 3. Wert")},
       {"minimum earth pressure 0.30", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.3; },
        " Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)" + blatt},
       {"δa/φ' of layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 0.5; },
@@ -599,6 +606,93 @@ TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
     std::string grund;
     EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
     EXPECT_EQ(grund, f.grund) << cp850::To_Utf8(grund);
+  }
+}
+
+// A value that only the input file holds is refused with its place in the soil block of the file
+// this program saves: "Bodenprofil, N. Zeile, M. Wert", the lines counted from the one after the
+// block's version line " 1.270000  # Datenversionsnummer" (empty lines too), the values of a line
+// from 1. The wall saved, the N-th line after the version line holds the refused value as its M-th
+// value, for every value the refusals name so.
+// The places by hand, from the block's layout for the default wall (ten surcharge items, one slope
+// segment, two layers; every list ends with an empty line): line 1 the DIN 4085 edition; lines 2
+// to 11 the surcharge items 1 to 10 (17 values each, the count in front of item 1: its k-th value
+// is the line's (k+1)-th); line 12 empty; line 13 the overburden switch, its thickness and unit
+// weight, the segment count and the segment's 5 values; line 14 empty; lines 15 and 16 the layers
+// (16 values, the count in front of layer 1); line 17 empty; line 18 the top depth and the upper
+// wall inclination; line 19 the profile's settings (water level, sliding-angle mode, active
+// share, at-rest limit, the passive and the active cohesion switch, minimum earth pressure,
+// compaction pressure, z_2, minimum factor, ...); line 20 the parameter block (top, foot,
+// intermediate layer, its extent, reference length, load value, second load value). Each value is
+// set apart from its neighbours in the line, so that a place one off reads another number; the
+// load value stands beside an equal number in its line (a foot at 7.50 m).
+TEST_F(WallInputCheck, AValueOnlyTheFileHoldsIsNamedWhereTheSavedFileHoldsIt) {
+  const struct {
+    const char* was;
+    std::function<void(Kellerwand*)> setze;
+    double wert;         // the refused value
+    const char* stelle;  // "N. Zeile, M. Wert", by hand
+  } faelle[] = {
+      {"overburden -1.00 m", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = -1.0; }, -1.0,
+       "13. Zeile, 2. Wert"},
+      {"cohesion factor 0.25", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 0.25; }, 0.25,
+       "19. Zeile, 6. Wert"},
+      {"sliding-angle mode 3", [](Kellerwand* w) { w->Bodenprofil.gleitflaechen_modus = 3; }, 3.0,
+       "19. Zeile, 2. Wert"},
+      {"two slope segments", Zweiter_Boeschungsabschnitt, 2.0, "13. Zeile, 4. Wert"},
+      {"minimum factor 2", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; }, 2.0,
+       "19. Zeile, 10. Wert"},
+      {"reference length 2 m", [](Kellerwand* w) { w->ErddruckParam.bezugslaenge = 2.0; }, 2.0,
+       "20. Zeile, 5. Wert"},
+      {"load value 7.5 beside a foot at 7.50 m",
+       [](Kellerwand* w) {
+         w->ErddruckParam.fuss = 7.5;
+         w->ErddruckParam.lastwert = 7.5;
+       },
+       7.5, "20. Zeile, 6. Wert"},
+      {"second load value 5", [](Kellerwand* w) { w->ErddruckParam.lastwert2 = 5.0; }, 5.0,
+       "20. Zeile, 7. Wert"},
+      {"upper wall inclination 10°", [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; }, 10.0,
+       "18. Zeile, 2. Wert"},
+      {"wall inclination 5° in layer 1", [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 5.0; }, 5.0,
+       "15. Zeile, 13. Wert"},
+      {"wall inclination 10° in layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].alpha = 10.0; },
+       10.0, "16. Zeile, 12. Wert"},
+      {"item 1 length 2 m", [](Kellerwand* w) { w->Bodenprofil.lasten[0].laenge = 2.0; }, 2.0,
+       "2. Zeile, 4. Wert"},
+      {"item 2 near extra depth 0.5 m", [](Kellerwand* w) { w->Bodenprofil.lasten[1].tiefe_nah = 0.5; }, 0.5,
+       "3. Zeile, 7. Wert"},
+      {"item 3 far extra depth 0.75 m", [](Kellerwand* w) { w->Bodenprofil.lasten[2].tiefe_fern = 0.75; },
+       0.75, "4. Zeile, 8. Wert"},
+      {"item 4 surface inclination 10°", [](Kellerwand* w) { w->Bodenprofil.lasten[3].neigung = 10.0; }, 10.0,
+       "5. Zeile, 9. Wert"},
+      {"item 5 horizontal force 5 kN/m",
+       [](Kellerwand* w) { w->Bodenprofil.lasten[4].horizontalkraft = 5.0; }, 5.0, "6. Zeile, 11. Wert"},
+      {"item 6 coefficient method 4", [](Kellerwand* w) { w->Bodenprofil.lasten[5].beiwert_verfahren = 4; },
+       4.0, "7. Zeile, 12. Wert"},
+      {"item 7 distribution shape 2", [](Kellerwand* w) { w->Bodenprofil.lasten[6].verteilung = 2; }, 2.0,
+       "8. Zeile, 13. Wert"},
+      {"item 8 keep distribution 3", [](Kellerwand* w) { w->Bodenprofil.lasten[7].verteilung_behalten = 3; },
+       3.0, "9. Zeile, 14. Wert"},
+      {"item 9 shape factor top 0.25", [](Kellerwand* w) { w->Bodenprofil.lasten[8].form_faktor[0] = 0.25; },
+       0.25, "10. Zeile, 15. Wert"},
+      {"item 10 shape factor bottom 1.75",
+       [](Kellerwand* w) { w->Bodenprofil.lasten[9].form_faktor[1] = 1.75; }, 1.75, "11. Zeile, 16. Wert"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    f.setze(w);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    const wall_test::Blockstelle s = wall_test::Genannte_Stelle(grund);
+    EXPECT_EQ(std::to_string(s.zeile) + ". Zeile, " + std::to_string(s.wert) + ". Wert", f.stelle)
+        << cp850::To_Utf8(grund);
+    // The saved file holds the refused value there, as its writer writes it.
+    const std::string gespeichert = wall_test::Wert_Im_Bodenprofil(Write_Text(w), s.zeile, s.wert);
+    EXPECT_NE(gespeichert, "(none)");
+    EXPECT_EQ(std::strtod(gespeichert.c_str(), nullptr), f.wert) << gespeichert;
   }
 }
 
