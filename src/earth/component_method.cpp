@@ -146,6 +146,15 @@ void Set_Texte_Passiv(ErddruckAnteil* a, bool kohaesion) {
   }
 }
 
+// Cohesion is drawn apart on the wall where it counts in the mode (`Has_Kohaesion`) and a row of
+// the wall carries it: a cohesive layer that gives no row (one that begins below the foot, where
+// only a surcharge's band reaches) draws no cohesion share, a column of 0 at every depth. A row
+// carries cohesion where its c' rounds above 0 as the soil table prints it (3 decimals).
+bool Kohaesion_Auf_Wand(int modus, const Bodenprofil* P, int n, const ErddruckBand* rows) {
+  if (!Has_Kohaesion(modus, P) || rows == nullptr) return false;
+  return std::any_of(rows, rows + n, [](const ErddruckBand& b) { return R(b.c_eff, 3) > 0.0; });
+}
+
 int Calc_Ladeseite(int mindest, const Bodenprofil* P, Arbeitskopie& w, double alpha,
                    const ErddruckVerdichtung* verdichtung, const ErddruckUmlagerung* umlagerung,
                    ErddruckAnteil* a) {
@@ -154,13 +163,15 @@ int Calc_Ladeseite(int mindest, const Bodenprofil* P, Arbeitskopie& w, double al
   Clear_Mindesterddruck_Zeilen();
   Modus = R(alpha, 2) > 0.0 ? Modus_Gemischt : Modus_Ruhedruck;
 
+  bool kohaesion = false;
   if (R(alpha, 2) > 0.0) {
     w.profil.aktivanteil = 1.0;
     a[0].n_aktiv = Calc_Aktiv(mindest, w, &a[0].aktiv);
     a[6].n_aktiv = Append_ErddruckBaender_Skaliert(a[6].n_aktiv, &a[6].aktiv, a[0].n_aktiv,
                                                    a[0].aktiv, alpha);
     if (Modus == Modus_Gemischt) Copy_Skaliert(a, 4, 0, alpha);
-    if (Has_Kohaesion(Modus, P)) {
+    kohaesion = Kohaesion_Auf_Wand(Modus, P, a[0].n_aktiv, a[0].aktiv);
+    if (kohaesion) {
       Copy_ErddruckAnteil(&a[1], &a[0]);
       Copy_ErddruckAnteil(&a[2], &a[0]);
     }
@@ -197,7 +208,7 @@ int Calc_Ladeseite(int mindest, const Bodenprofil* P, Arbeitskopie& w, double al
     }
   }
 
-  Set_Texte_Aktiv(a, alpha, Has_Kohaesion(Modus, &w.profil) != 0);
+  Set_Texte_Aktiv(a, alpha, kohaesion);
   return a[9].n_aktiv;
 }
 

@@ -95,11 +95,13 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
   }
 }
 
-void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered) {
+// Layer i of the soil; `two`: the soil sheet declares two layers (each headed, the first with its
+// thickness, z_2, also where it reaches below the foot).
+void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered, bool two) {
   const Bodenschicht& s = w->Bodenprofil.schichten[i];
   const Bodenschicht& e = entered != nullptr ? *entered : s;
   const double hc = Kellerwand_Anschuetthoehe(*w);
-  if (w->Schichtanzahl == 2) {
+  if (two) {
     Report_Printf(f, " ╬HSchicht %d:\n"_cp, i + 1);
     if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", Gedruckte_Tiefe(s.dicke));
   }
@@ -323,7 +325,8 @@ void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_len
   std::fputs(Get_Load_Number_Text(number, stored_name, max_length).c_str(), f);
 }
 
-void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodenschicht> entered) {
+void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodenschicht> entered,
+                           int declared) {
   if (!f || !w) return;
   const double H = w->Wandhoehe;
   const double hc = Kellerwand_Anschuetthoehe(*w);
@@ -362,9 +365,12 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
   if (soil) {
     std::fputs(" ╬HBodenkennwerte\n"_cp, f);
     Write_Slope(f, w);
-    const int layers = std::min(w->Schichtanzahl, static_cast<int>(w->Bodenprofil.n_schichten));
-    for (int i = 0; i < layers && i < 2; ++i)
-      Write_Layer(f, w, i, i < static_cast<int>(entered.size()) ? &entered[i] : nullptr);
+    // The layers as the soil sheet declares them: a second layer that begins below the foot (the
+    // wall holds one layer) acts there on a surcharge's band and is printed as well.
+    const int layers = std::min(
+        {declared < 0 ? w->Schichtanzahl : declared, static_cast<int>(w->Bodenprofil.n_schichten), 2});
+    for (int i = 0; i < layers; ++i)
+      Write_Layer(f, w, i, i < static_cast<int>(entered.size()) ? &entered[i] : nullptr, layers == 2);
     Write_Surcharges(f, w);
   }
   Write_Static_System(f, w);

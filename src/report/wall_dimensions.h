@@ -16,8 +16,11 @@ inline constexpr const char* REPORT_DOT = "\xCE/.\xCEr";
 
 // `entered`: the soil layers as the user entered them, before the wall's data check normalised
 // the given earth-pressure coefficients (none: the record's own); a coefficient it changed is
-// printed with the value entered beside the value used.
-void Write_Wall_Dimensions(FILE* stream, const Kellerwand* wall, std::span<const Bodenschicht> entered = {});
+// printed with the value entered beside the value used. `declared`: the number of soil layers the
+// soil sheet declares (the run's record holds one where the second begins below the foot; both
+// are printed); negative: the record's own count.
+void Write_Wall_Dimensions(FILE* stream, const Kellerwand* wall, std::span<const Bodenschicht> entered = {},
+                           int declared = -1);
 
 // Why a wall carries no soil, in the report's code page: "keine Anschüttung (kein Boden
 // angegeben)", or where soil layers were given but the backfill is lower than 0.10 m (computed

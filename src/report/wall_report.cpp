@@ -240,7 +240,7 @@ void Write_Annex_Tables(FILE* f, int code) {
 
 // The owner of the head block's callbacks: the wall as the calculation used it and its soil
 // layers as the user entered them (the dimensions print a normalised coefficient beside its
-// entered value).
+// entered value, and the layers the soil sheet declares).
 struct Head_Owner {
   const Kellerwand* wall;
   const KellerwandEingabeStand* entered;
@@ -267,7 +267,7 @@ void Sketch_Callback(FILE* f, void* owner) {
 }
 void Dimensions_Callback(FILE* f, void* owner) {
   const Head_Owner& o = *static_cast<const Head_Owner*>(owner);
-  Write_Wall_Dimensions(f, o.wall, o.entered->schichten);
+  Write_Wall_Dimensions(f, o.wall, o.entered->schichten, o.entered->schichtanzahl);
 }
 void Loads_Callback(FILE* f, void* owner) {
   Write_Wall_Loads(f, static_cast<const Head_Owner*>(owner)->wall);

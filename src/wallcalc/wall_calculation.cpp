@@ -77,7 +77,7 @@ int Datenfehler(FILE* f, const std::string& grund) {
 // that layer everywhere, so a record behind it (every wall holds two, the second shown by no
 // sheet and no page) takes its soil for the run; two declared layers are layer 1 down to its
 // depth z_2 and layer 2 below it, also where z_2 lies below the foot (the wall then holds one
-// layer, and the page shows one). The report driver gives the records back as read.
+// layer; the report prints both as declared). The report driver gives the records back as read.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;

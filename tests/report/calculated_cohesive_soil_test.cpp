@@ -22,8 +22,10 @@
 //   A = ∫ e b² (3L − b) / (2 L³) dz,  B = E_h − A,  M_B = ∫ e b dz − A L.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,87 @@ TEST_F(CalculatedCohesiveSoil, EveryNegativeMinimumIsComputedAsAutomatic) {
   const std::vector<std::string> ohne = All_Lines(Parse(bericht(0.0)));
   EXPECT_TRUE(Contains(ohne, "ohne Mindesterddruck (K╬\\gh,min╬r = 0)"_cp)) << Dumped(ohne);
   EXPECT_NEAR(Permanent_Force(ohne, "Horizontaler Anteil der Erddruckkraft"), 16.89, 0.011) << Dumped(ohne);
+}
+
+// The diagram "aktiver Erddruck" (page 2; a share of active pressure between 0 and 1) draws the
+// cohesion's share e_ch beside the soil weight's and heads their sum e_a,g+c,h only where a row of
+// the wall carries cohesion, never a column of 0 for a cohesive layer the wall does not hold: a
+// layer 2 that begins at or below the foot (W2 with its strip of 300 kN/m², layer 1 down to 100 m
+// or to the foot at 2.40 m; W1's soils under a backfill of 0.10 m, layer 2 from 1.20 m) draws
+// e_agh alone, the report equal to its twin whose layer 2 has c = 0 (but for page 1's layer 2).
+// A cohesive layer on the wall draws its share (DIN 4085:2017 6.2.1, Gl. (10), plane sliding
+// surfaces, α = β = 0): K_ach = 2 cos φ cos δ / (1 + sin(φ + δ)), e_ach = −K_ach c:
+//   W1's layer 2 from 1.20 m, φ 30°, δ 20°, c 2 kN/m²: K_ach = 2 · 0.8660 · 0.9397 / 1.7660 =
+//   0.9216, e_ach = −1.84 kN/m² (label "-1.8");
+//   W2's layer 1 with c 2 kN/m² (layer 2 below 100 m without), φ 32.5°, δ 21.67°: K_ach =
+//   2 · 0.8434 · 0.9294 / 1.8106 = 0.8658, e_ach = −1.73 kN/m² (label "-1.7").
+TEST_F(CalculatedCohesiveSoil, CohesionIsDrawnOnlyWhereTheWallHoldsIt) {
+  using Aendern = std::function<void(Kellerwand*)>;
+  const auto w2 = [](double z2) {
+    return [z2](Kellerwand* w) {
+      Set_Surcharge(w, 0, 3, 0.0, 3.0, 5.0, 300.0);
+      w->Schichtanzahl = 2;
+      w->Bodenprofil.schichten[0].dicke = z2;
+      w->Bodenprofil.schichten[1].kohaesion = 2.0;
+    };
+  };
+  const struct {
+    const char* fall;
+    const char* probe;
+    Aendern aendern;
+    const char* e_ch;  // the cohesion's label; none: no share drawn
+  } faelle[] = {
+      {"W2, layer 2 below 100 m", "W2", w2(100.0), nullptr},
+      {"W2, layer 2 from the foot", "W2", w2(2.40), nullptr},
+      {"W1 under 0.10 m of backfill", "W1", [](Kellerwand* w) { w->Freihoehe = w->Wandhoehe - 0.10; },
+       nullptr},
+      {"W1", "W1", [](Kellerwand*) {}, "-1.8"},
+      {"W2, layer 1 cohesive", "W2",
+       [&](Kellerwand* w) {
+         w2(100.0)(w);
+         w->Bodenprofil.schichten[0].kohaesion = 2.0;
+         w->Bodenprofil.schichten[1].kohaesion = 0.0;
+       },
+       "-1.7"},
+  };
+  const auto bericht = [&](const char* probe, const Aendern& aendern, double c2) {
+    Kellerwand* w = Sample(probe);
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return std::string();
+    All_Print_Options(w);
+    aendern(w);
+    EXPECT_EQ(w->Schichtanzahl, 2);
+    EXPECT_GT(w->Bodenprofil.aktivanteil, 0.0);
+    EXPECT_LT(w->Bodenprofil.aktivanteil, 1.0);
+    if (c2 >= 0.0) w->Bodenprofil.schichten[1].kohaesion = c2;
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0) << Messages();
+    return Read_File(dir / "W1_01.ZEV");
+  };
+  const std::string ch = "e\xCE\\ch\xCEr", summe = "e\xCE\\a,g+c,h\xCEr", agh = "e\xCE\\agh\xCEr";
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const std::string text = bericht(f.probe, f.aendern, -1.0);
+    const std::vector<ZevCommand> diagramm = Diagram_After(Parse(text), "\xCEHaktiver Erddruck\xCEr");
+    const std::vector<std::string> namen = Diagram_Components(diagramm);
+    if (f.e_ch == nullptr) {
+      EXPECT_EQ(namen, std::vector<std::string>{agh});
+      const std::string zwilling = Without_Second_Layer(bericht(f.probe, f.aendern, 0.0));
+      EXPECT_TRUE(Without_Second_Layer(text) == zwilling)
+          << First_Difference(Without_Second_Layer(text), zwilling);
+      continue;
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{agh, ch, summe}));
+    // The cohesion's labels: from its title to the next one.
+    std::vector<std::string> werte;
+    bool in = false;
+    for (const ZevCommand& c : diagramm) {
+      if (c.code == 9 && c.text.rfind("e\xCE\\", 0) == 0)
+        in = c.text == ch;
+      else if (in && c.code == 10)
+        werte.push_back(c.text);
+    }
+    EXPECT_TRUE(std::find(werte.begin(), werte.end(), f.e_ch) != werte.end()) << Dump(werte);
+  }
 }
 
 }  // namespace

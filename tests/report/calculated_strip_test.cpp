@@ -650,7 +650,8 @@ double W2_Band_Eh(const std::vector<Layer>& boden) {
 }
 
 // Each wall is computed and reported as its twin whose soil below the foot is the declared one,
-// byte for byte, and the record keeps what it held. By hand (the band above):
+// byte for byte but for a declared layer 2, which page 1 prints with its own values, and the
+// record keeps what it held. By hand (the band above):
 //  - one layer, φ 32.5°: ϑ_a = 57.466°, z1 = 3·tan 32.5° = 1.911, z2 = 3·tan ϑ_a = 4.703, z4 =
 //    7.838 m, q(2.40) = 202.5·0.4888/2.792 = 35.45 kN/m²; K_V = 0.3929, K_0·K_V/K_agh = 0.4627 ·
 //    0.3929/0.2506 = 0.7253 (the wedge's share 0, the strip beyond the wedge): e_h(2.40) =
@@ -726,8 +727,10 @@ TEST_F(CalculatedStrip, SoilBelowTheFootIsTheDeclaredOne) {
     Kellerwand* t = wand(f.phi1, f.schichten, f.z2, f.zwilling);
     ASSERT_NE(t, nullptr);
     Report(t);
-    const std::string zwilling = Read_File(dir / "W1_01.ZEV");
-    EXPECT_TRUE(bericht == zwilling) << First_Difference(bericht, zwilling);
+    // (page 1 prints a declared layer 2 with its own values, also below the foot)
+    const std::string zwilling = Without_Second_Layer(Read_File(dir / "W1_01.ZEV"));
+    EXPECT_TRUE(Without_Second_Layer(bericht) == zwilling)
+        << First_Difference(Without_Second_Layer(bericht), zwilling);
   }
 }
 
@@ -893,6 +896,91 @@ TEST_F(CalculatedStrip, OneLayerUnderWaterCarriesItsRealWeights) {
     if (!f.wasser) w->Grundwasser = 0;
     Set_Surcharge(w, 0, 3, 0.0, s.a, s.b, s.p);
     EXPECT_NEAR(Printed_Eh_p(Report(w)), hand, 0.011);
+  }
+}
+
+// The lines of one layer under "Bodenkennwerte" on page 1 of the walls below (water above the
+// foot, the coefficients computed, no cohesion).
+std::vector<std::string> Layer_Lines(double gamma, double gamma_w, double phi) {
+  char t[3][96];
+  std::snprintf(t[0], sizeof t[0], "Bodenwichte  γ = %.2f kN/m╬/3╬r", gamma);
+  std::snprintf(t[1], sizeof t[1], "Wichte unter Wasser  γ' = %.2f kN/m╬/3╬r", gamma_w);
+  std::snprintf(t[2], sizeof t[2], "Bodenreibungswinkel  φ = %.2f°", phi);
+  std::vector<std::string> l;
+  for (const char* s : t) l.push_back(cp850::From_Utf8(s));
+  l.push_back("horiz. Erddruckbeiwert     K╬\\gh╬r wird berechnet"_cp);
+  l.push_back("horiz. Erdruhedruckbeiwert K╬\\0h╬r wird berechnet"_cp);
+  l.push_back("nicht bindiger Boden       K╬\\ch╬r = 0"_cp);
+  return l;
+}
+
+// Page 1 prints the soil layers as the soil sheet declares them. The wall of the part above (W2:
+// 2.60 m, backfill 2.40 m, water at 1.40 m, the strip of 300 kN/m² from 3.00 to 5.00 m), layer 1
+// φ 32.5°, γ 19, γ' 11 down to z_2 and a layer 2 below it: with z_2 below the foot (2.41 m, 2.90
+// m, 100 m as a file saved after "Weitere Schicht" holds it) the wall holds one layer, yet
+// layer 2 acts on the strip's band and page 1 prints both, "Schicht 1:" with d = z_2 and
+// "Schicht 2:" with its values, as it does with z_2 at the foot (2.40 m); one declared layer
+// prints one, without headings. The strip's force is the band's through both layers by hand (the
+// function above): 3.55 kN/m for layer 2 at φ 40° from 2.40 or 2.41 m, 6.45 at φ 25° from 2.41 m,
+// 6.16 from 2.90 m, 4.84 with the band in layer 1 alone (z_2 100 m, or one layer). The sketch
+// draws no layer boundary below the foot: it is the one-layer wall's.
+TEST_F(CalculatedStrip, DeclaredLayersArePrintedWhereverTheSecondBegins) {
+  struct Lage2 {
+    double phi, gamma, gamma_w;
+  };
+  const struct {
+    const char* fall;
+    int schichten;
+    double z2;
+    Lage2 zweite;
+    double hand;  // E_h,p as the comment gives it
+  } faelle[] = {
+      {"one layer", 1, 0.0, {30.0, 20.0, 10.0}, 4.84},
+      {"layer 2 at φ 40° from the foot", 2, 2.40, {40.0, 20.0, 10.0}, 3.55},
+      {"layer 2 at φ 40° from 2.41 m", 2, 2.41, {40.0, 20.0, 10.0}, 3.55},
+      {"layer 2 at φ 25° from 2.41 m", 2, 2.41, {25.0, 19.0, 11.0}, 6.45},
+      {"layer 2 at φ 25° from 2.90 m", 2, 2.90, {25.0, 19.0, 11.0}, 6.16},
+      {"layer 2 at φ 40° from 100 m", 2, 100.0, {40.0, 20.0, 10.0}, 4.84},
+  };
+  std::vector<ZevCommand> skizze_einer;  // the one-layer wall's sketch
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const double Eh = f.schichten == 1 ? Band_Eh({{32.5, 1e3}}, 32.5, 32.5)
+                                       : Band_Eh({{32.5, f.z2}, {f.zweite.phi, 1e3}}, 32.5, 32.5);
+    EXPECT_NEAR(Eh, f.hand, 0.005);
+    Kellerwand* w = Sample("W2");
+    ASSERT_NE(w, nullptr);
+    Set_Surcharge(w, 0, 3, 0.0, 3.0, 5.0, 300.0);
+    w->Schichtanzahl = f.schichten;
+    Bodenschicht* s = w->Bodenprofil.schichten;
+    if (f.schichten == 2) s[0].dicke = f.z2;
+    s[1].phi = f.zweite.phi, s[1].gamma = f.zweite.gamma, s[1].gamma_unter_wasser = f.zweite.gamma_w;
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_NEAR(Printed_Eh_p(lines), Eh, 0.006) << Dump(lines);
+
+    std::vector<std::string> soll = Layer_Lines(19.0, 11.0, 32.5);
+    if (f.schichten == 2) {
+      char d[64];
+      std::snprintf(d, sizeof d, "Dicke der Schicht  d = %.2f m", f.z2);
+      soll.insert(soll.begin(), {"\xCEHSchicht 1:", d});
+      soll.push_back("\xCEHSchicht 2:");
+      for (const std::string& l : Layer_Lines(f.zweite.gamma, f.zweite.gamma_w, f.zweite.phi))
+        soll.push_back(l);
+    }
+    EXPECT_EQ(Section(lines, "\xCEHBodenkennwerte", "\xCEHBodenlasten"), soll) << Dump(lines);
+
+    const ZevDocument doc = Parse(Read_File(dir / "W1_01.ZEV"));
+    const auto skizze = std::find_if(doc.blocks.begin(), doc.blocks.end(),
+                                     [](const ZevBlock& b) { return b.kind == ZEV_BLOCK_GRAFIC; });
+    ASSERT_NE(skizze, doc.blocks.end());
+    ASSERT_TRUE(std::any_of(skizze->grafic.commands.begin(), skizze->grafic.commands.end(),
+                            [](const ZevCommand& c) { return c.text == "2.40"; }))
+        << "the first drawing is the sketch with its backfill height";
+    if (f.schichten == 1) {
+      skizze_einer = skizze->grafic.commands;
+    } else if (f.z2 > 2.40) {
+      EXPECT_TRUE(skizze->grafic.commands == skizze_einer) << "the sketch draws layer 2";
+    }
   }
 }
 

@@ -416,6 +416,43 @@ inline std::string First_Difference(const std::string& a, const std::string& b) 
          "\n  against\n  " + (j == y.end() ? "(the end)" : cp850::To_Utf8(*j));
 }
 
+// The mark-up without page 1's block of the second soil layer (from its heading " ╬HSchicht 2:" up
+// to the next heading or blank line): what two walls that differ only in a layer 2 which gives
+// no row on the wall (one that begins below the foot) print alike.
+inline std::string Without_Second_Layer(const std::string& markup) {
+  const std::string heading = " \xCEHSchicht 2:\n";
+  const std::size_t a = markup.find(heading);
+  if (a == std::string::npos) return markup;
+  std::size_t b = a + heading.size();
+  while (b < markup.size() && markup.compare(b, 3, " \xCEH") != 0 && markup[b] != '\n') {
+    const std::size_t end = markup.find('\n', b);
+    b = end == std::string::npos ? markup.size() : end + 1;
+  }
+  return markup.substr(0, a) + markup.substr(b);
+}
+
+// The drawing commands of the diagram under the first heading holding `heading` (the graphic
+// block after that heading's table), or none.
+inline std::vector<ZevCommand> Diagram_After(const ZevDocument& doc, const std::string& heading) {
+  bool seen = false;
+  for (const ZevBlock& b : doc.blocks) {
+    if (!seen && b.kind == ZEV_BLOCK_TABLE)
+      seen = std::any_of(b.table.lines.begin(), b.table.lines.end(),
+                         [&](const std::string& l) { return l.find(heading) != std::string::npos; });
+    else if (seen && b.kind == ZEV_BLOCK_GRAFIC)
+      return b.grafic.commands;
+  }
+  return {};
+}
+
+// The names of the components a diagram draws (its texts "e╬\\...╬r" over the columns).
+inline std::vector<std::string> Diagram_Components(const std::vector<ZevCommand>& diagram) {
+  std::vector<std::string> names;
+  for (const ZevCommand& c : diagram)
+    if (c.code == 9 && c.text.rfind("e\xCE\\", 0) == 0) names.push_back(c.text);
+  return names;
+}
+
 // The blank-separated words of a line.
 inline std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);

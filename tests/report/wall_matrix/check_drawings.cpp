@@ -247,4 +247,63 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
   if (gezaehlt > 0) Geprueft(I_DIAGRAM_LABEL);
 }
 
+// ---- the cohesion's share where the wall holds a cohesive layer ---------------------------------
+// The diagram "aktiver Erddruck" (page 2, its graphic after that heading) draws the cohesion's
+// share "e_ch" and heads the sum "e_a,g+c,h" exactly where a layer that page 1 prints reaches the
+// wall with a cohesion c > 0: layer 1, and layer 2 where it begins above the foot (its depth
+// z_2 = layer 1's d less than h_c). A cohesive layer 2 that begins at or below the foot gives the
+// wall no row: no column of 0 for it. A layer 2 beginning within the printing's 5 mm of the foot
+// is not judged.
+void Check_Cohesion_Share(const std::string& markup, const Bericht& b, std::vector<std::string>* faults) {
+  const std::size_t heading = markup.find("\xCEHaktiver Erddruck\xCEr");
+  if (heading == std::string::npos) return;
+  const std::size_t begin = markup.find("#SHOWGRAFIC", heading);
+  if (begin == std::string::npos) return;
+  // (the components' titles, «e╬\ch╬r» and «e╬\a,g+c,h╬r»)
+  const std::string titel_ch = std::string("\xAE") + "e\xCE\\ch\xCEr\xAF";
+  const std::string titel_summe = std::string("\xAE") + "e\xCE\\a,g+c,h\xCEr\xAF";
+  bool e_ch = false, summe = false;
+  std::istringstream in(markup.substr(begin));
+  std::string l;
+  std::getline(in, l);
+  while (std::getline(in, l) && (l.empty() || l[0] != '#')) {
+    if (l.rfind(" 9 ", 0) != 0) continue;
+    e_ch = e_ch || l.find(titel_ch) != std::string::npos;
+    summe = summe || l.find(titel_summe) != std::string::npos;
+  }
+  // Page 1's layers: from the ground down, each to its thickness d, the last one without.
+  const double hc = Head_Value(b, "Anschütthöhe hc = ");
+  bool boden = false, kohaesiv = false, offen = false;
+  double oben = 0.0, dicke = -1.0, c = 0.0, v = 0.0;
+  const auto schicht_zu = [&] {
+    if (c > 0.0 && std::fabs(oben - hc) < 0.005)
+      offen = true;
+    else if (c > 0.0 && oben < hc)
+      kohaesiv = true;
+    if (dicke > 0.0) oben += dicke;
+    dicke = -1.0, c = 0.0;
+  };
+  for (const std::string& z : b.lines) {
+    if (z == "Bodenkennwerte")
+      boden = true;
+    else if (boden && (z == "Bodenlasten" || z == "Statisches System" || z == "Schicht 2:"))
+      schicht_zu();
+    if (z == "Bodenlasten" || z == "Statisches System") break;
+    if (!boden) continue;
+    if (Number_After(z, "Dicke der Schicht  d = ", &v)) dicke = v;
+    if (Number_After(z, "Kohäsion  c = ", &v)) c = v;
+  }
+  if (!boden || hc <= 0.0 || offen) return;
+  Geprueft(I_COHESION_SHARE);
+  char t[300];
+  if (e_ch != kohaesiv || summe != kohaesiv) {
+    std::snprintf(
+        t, sizeof t,
+        "the diagram \"aktiver Erddruck\" %s the cohesion's share e_ch%s, where %s layer on the wall "
+        "(hc = %.3f m) is cohesive",
+        e_ch ? "draws" : "draws no", summe ? " and the sum e_a,g+c,h" : "", kohaesiv ? "a" : "no", hc);
+    faults->push_back(t);
+  }
+}
+
 }  // namespace wall_matrix

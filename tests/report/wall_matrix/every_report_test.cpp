@@ -122,6 +122,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);
     Check_Diagram_Labels(markup, bericht, &faults);
+    Check_Cohesion_Share(markup, bericht, &faults);
     Check_Sketch(bericht, markup, w->Boeschung != 0, &faults);
     Check_Surcharge_Label(markup, &faults);
     Check_Sketch_Texts(w, &faults);

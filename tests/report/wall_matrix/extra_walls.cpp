@@ -147,6 +147,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   Add_Max_Rho_Option(z);
   Add_Cantilever_Given_Depth(z);
   Add_Stepped_Refusals(z);
+  Add_Cohesive_Layer_Below_The_Foot(z);
   return z;
 }
 

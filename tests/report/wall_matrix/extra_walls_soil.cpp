@@ -211,4 +211,44 @@ void Add_Falling_Increase(std::vector<Zusatzwand>& z) {
   z.push_back({"an increase that falls and rises again", {N_EC6_DEUTSCHLAND, 1, 1, 2, 0, 2, -1, -1, -1, 1}, senke});
 }
 
+// A declared layer 2 that begins below the foot: page 1 prints it, and the diagram "aktiver
+// Erddruck" draws no cohesion's share for it, which gives the wall no row. W1's soils (layer 2
+// from 1.20 m with c 2 kN/m²) under a backfill of 0.10 m; the EN 1992-1-1 sample, layer 1 down
+// to 100 m over a cohesive layer 2 (c 2 kN/m²), and the same with layer 1 the cohesive one,
+// whose share is drawn; the EN 1992-1-1 sample with layer 1's K_gh = 0.30 and K_0h = 0.50 given
+// down to 3.00 m (below its foot at 2.40 m), over a layer 2 of φ 25°: its rows are layer 1's.
+void Add_Cohesive_Layer_Below_The_Foot(std::vector<Zusatzwand>& z) {
+  const auto anschuettung_010 = [](Kellerwand* w) { w->Freihoehe = w->Wandhoehe - 0.10; };
+  const auto unter_100 = [](double c1, double c2) {
+    return [=](Kellerwand* w) {
+      w->Schichtanzahl = 2;
+      w->Bodenprofil.schichten[0].dicke = 100.0;
+      w->Bodenprofil.schichten[0].kohaesion = c1;
+      w->Bodenprofil.schichten[1].kohaesion = c2;
+    };
+  };
+  z.push_back({"cohesive layer 2 below a backfill of 0.10 m",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               anschuettung_010,
+               true});
+  z.push_back({"cohesive layer 2 below 100 m",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               unter_100(0.0, 2.0),
+               true});
+  z.push_back({"cohesive layer 1 down to 100 m",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               unter_100(2.0, 0.0),
+               true});
+  const auto k_ueber_schicht_2 = [](Kellerwand* w) {
+    w->Schichtanzahl = 2;
+    Bodenschicht* s = w->Bodenprofil.schichten;
+    s[0].dicke = 3.0, s[0].Kagh_vorgabe = 0.30, s[0].K0h_vorgabe = 0.50;
+    s[1].phi = 25.0, s[1].Kagh_vorgabe = s[1].K0h_vorgabe = -1.0;
+  };
+  z.push_back({"given K_gh over a layer 2 below the foot",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               k_ueber_schicht_2,
+               true});
+}
+
 }  // namespace wall_matrix

@@ -131,7 +131,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a",
     "an earth-pressure diagram's label its table value rounded half away from zero",
     "a result row at every depth of the earth-pressure summary",
-    "the sketch's texts apart (a blank on a line, a descender's depth down), none under the wall"};
+    "the sketch's texts apart (a blank on a line, a descender's depth down), none under the wall",
+    "the active diagram's cohesion share exactly where a layer on the wall is cohesive"};
 
 std::array<int, I_ANZAHL> Gezaehlt{};
 std::array<bool, I_ANZAHL> In_Dieser_Wand{};

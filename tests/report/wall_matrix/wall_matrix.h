@@ -203,6 +203,7 @@ void Add_Given_K(std::vector<Zusatzwand>& z);
 void Add_Strips_Cohesion_And_Rest(std::vector<Zusatzwand>& z);
 void Add_Wedge_Surcharges(std::vector<Zusatzwand>& z);
 void Add_Falling_Increase(std::vector<Zusatzwand>& z);
+void Add_Cohesive_Layer_Below_The_Foot(std::vector<Zusatzwand>& z);
 
 // ---- a report as the checks read it (report_parts.cpp, tables.cpp) ----------------------------
 bool Has(const std::string& l, const char* text);
@@ -423,17 +424,18 @@ enum Invariante : int {
   I_RESTRAINT_TERMS_BENDING,   // the same where a face's k_c is a bending restraint's (below 1)
   I_RESTRAINT_SIGMA,           // each face's σ_s from the limit diameter of its own bars
   I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
-  I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
-  I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
-  I_SLENDERNESS_COVERED,       // masonry "gewährleistet" only on a buckling check or a limit load that holds
-  I_TABLE_HEAD_OVER_COLUMN,    // each head and unit of a table stands over its own column
-  I_MAX_REINFORCEMENT_RATIO,   // max A_s = 0.08 A_c (DIN 1045-1), 0.04 A_c (EN 1992-1-1/NA) or the options' max ρ
-  I_MAX_REINFORCEMENT_FIRST,   // the closing's depth beyond max A_s the first row beyond it, the zone's start
-  I_FIRE_MOMENT_SIGN,          // the fire line's M_fi in the sign of its row's M_Ed
-  I_FIRE_FACES,                // the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a, face by face
-  I_DIAGRAM_LABEL,             // an earth-pressure diagram's label its table value rounded half away from zero
-  I_EARTH_DEPTH_ROWS,          // a result point and a row of every result table at every depth of the earth summary
-  I_SKETCH_TEXTS,              // the sketch's texts apart (a blank on a line, a descender's depth down), none under the wall
+  I_SURCHARGE_K_BY_DEPTH,    // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
+  I_MEETING_STRIP,           // a load from its near edge at least the strip whose lines just meet, each share
+  I_SLENDERNESS_COVERED,     // masonry "gewährleistet" only on a buckling check or a limit load that holds
+  I_TABLE_HEAD_OVER_COLUMN,  // each head and unit of a table stands over its own column
+  I_MAX_REINFORCEMENT_RATIO,  // max A_s = 0.08 A_c (DIN 1045-1), 0.04 A_c (EN 1992-1-1/NA) or the options' max ρ
+  I_MAX_REINFORCEMENT_FIRST,  // the closing's depth beyond max A_s the first row beyond it, the zone's start
+  I_FIRE_MOMENT_SIGN,         // the fire line's M_fi in the sign of its row's M_Ed
+  I_FIRE_FACES,               // the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a, face by face
+  I_DIAGRAM_LABEL,            // an earth-pressure diagram's label its table value rounded half away from zero
+  I_EARTH_DEPTH_ROWS,  // a result point and a row of every result table at every depth of the earth summary
+  I_SKETCH_TEXTS,  // the sketch's texts apart (a blank on a line, a descender's depth down), none under the wall
+  I_COHESION_SHARE,  // the active diagram draws e_ch (and e_a,g+c,h) exactly where a layer on the wall has c > 0
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -551,6 +553,7 @@ void Check_Sketch(const Bericht& b, const std::string& markup, bool boeschung,
 void Check_Surcharge_Label(const std::string& markup, std::vector<std::string>* faults);
 void Check_Sketch_Texts(const Kellerwand* w, std::vector<std::string>* faults);
 void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vector<std::string>* faults);
+void Check_Cohesion_Share(const std::string& markup, const Bericht& b, std::vector<std::string>* faults);
 
 // ---- the sliding wedge computed on its own (own_trial_wedge.cpp) -----------------------------
 // Coulomb's trial wedge behind a vertical wall (DIN 4085 6.3.1 and its method for loads on a
