@@ -945,8 +945,9 @@ TEST_F(CalculatedStrip, DeclaredLayersArePrintedWhereverTheSecondBegins) {
   std::vector<ZevCommand> skizze_einer;  // the one-layer wall's sketch
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
-    const double Eh = f.schichten == 1 ? Band_Eh({{32.5, 1e3}}, 32.5, 32.5)
-                                       : Band_Eh({{32.5, f.z2}, {f.zweite.phi, 1e3}}, 32.5, 32.5);
+    const double Eh = f.schichten == 1 ? W2_Band_Eh({W2_Schicht(32.5, 1e3)})
+                                       : W2_Band_Eh({W2_Schicht(32.5, f.z2),
+                                                     W2_Schicht(f.zweite.phi, 1e3, f.zweite.gamma, f.zweite.gamma_w)});
     EXPECT_NEAR(Eh, f.hand, 0.005);
     Kellerwand* w = Sample("W2");
     ASSERT_NE(w, nullptr);

@@ -43,9 +43,16 @@ double Slip_Angle(double phi_deg, double delta_deg) {
 void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
                        std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_STRIP_WEDGE) || b.mauerwerk) return;
-  for (const std::string& l : b.lines)
-    if (l == "Schicht 2:" || Has(l, "Böschung ab Wand") || Has(l, "Kohäsion  c =")) return;
+  // One soil between the ground and the foot: a second layer printed below the foot (layer 1's
+  // thickness d at least h_c) is not on the wall; a cohesive layer 2 there is not either.
   const double hc = Head_Value(b, "Anschütthöhe hc = "), phi = Head_Value(b, "Bodenreibungswinkel  φ = ");
+  bool zweite = false;
+  for (const std::string& l : b.lines) {
+    double d = 0.0;
+    if (Number_After(l, "Dicke der Schicht  d = ", &d) && d < hc - 0.005) return;
+    if (l == "Schicht 2:") zweite = true;
+    if (Has(l, "Böschung ab Wand") || (!zweite && Has(l, "Kohäsion  c ="))) return;
+  }
   const Tabelle* g = Table_Titled(tabellen, "Erddruck aus Boden (g)");
   double delta = 0.0;
   if (hc <= 0.0 || phi <= 0.0 || g == nullptr || g->zeilen.empty() || !g->Hat("δa") ||
