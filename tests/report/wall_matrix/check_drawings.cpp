@@ -271,27 +271,25 @@ void Check_Cohesion_Share(const std::string& markup, const Bericht& b, std::vect
     e_ch = e_ch || l.find(titel_ch) != std::string::npos;
     summe = summe || l.find(titel_summe) != std::string::npos;
   }
-  // Page 1's layers: from the ground down, each to its thickness d, the last one without.
-  const double hc = Head_Value(b, "Anschütthöhe hc = ");
+  // Page 1's layers: layer 1 from the ground, layer 2 from layer 1's thickness d down; each one's
+  // cohesion.
+  const double hc = Head_Value(b, "Anschütthöhe hc = "), z_2 = Second_Layer_Top(b);
   bool boden = false, kohaesiv = false, offen = false;
-  double oben = 0.0, dicke = -1.0, c = 0.0, v = 0.0;
-  const auto schicht_zu = [&] {
-    if (c > 0.0 && std::fabs(oben - hc) < 0.005)
-      offen = true;
-    else if (c > 0.0 && oben < hc)
-      kohaesiv = true;
-    if (dicke > 0.0) oben += dicke;
-    dicke = -1.0, c = 0.0;
-  };
+  double c[2] = {0.0, 0.0};
+  int i = 0;
   for (const std::string& z : b.lines) {
-    if (z == "Bodenkennwerte")
-      boden = true;
-    else if (boden && (z == "Bodenlasten" || z == "Statisches System" || z == "Schicht 2:"))
-      schicht_zu();
     if (z == "Bodenlasten" || z == "Statisches System") break;
+    boden = boden || z == "Bodenkennwerte";
     if (!boden) continue;
-    if (Number_After(z, "Dicke der Schicht  d = ", &v)) dicke = v;
-    if (Number_After(z, "Kohäsion  c = ", &v)) c = v;
+    if (z == "Schicht 2:") i = 1;
+    Number_After(z, "Kohäsion  c = ", &c[i]);
+  }
+  for (int k = 0; k < (z_2 >= 0.0 ? 2 : 1); ++k) {
+    const double oben = k == 0 ? 0.0 : z_2;
+    if (c[k] > 0.0 && std::fabs(oben - hc) < 0.005)
+      offen = true;
+    else if (c[k] > 0.0 && oben < hc)
+      kohaesiv = true;
   }
   if (!boden || hc <= 0.0 || offen) return;
   Geprueft(I_COHESION_SHARE);

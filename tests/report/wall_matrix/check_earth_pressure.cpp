@@ -76,17 +76,14 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
   // given) are the soil rows' own: K_agh = the given K_gh (never below K_agh,min), K_0gh = the
   // given K_0h. Page 1 prints the layers as declared: a layer 2 that begins at or below the foot
   // (layer 1's d not less than h_c) gives the wall no row, and layer 1's coefficients are read.
-  double k_gh = -1.0, k_0h = -1.0, d_1 = -1.0;
-  bool zweite = false;
+  double k_gh = -1.0, k_0h = -1.0;
   for (const std::string& l : b.lines) {
-    if (l == "Statisches System") break;
-    zweite = zweite || l == "Schicht 2:";
-    Number_After(l, "Dicke der Schicht  d = ", &d_1);
-    if (zweite) continue;
+    if (l == "Statisches System" || l == "Schicht 2:") break;
     Number_After(l, "horiz. Erddruckbeiwert     Kgh = ", &k_gh);
     Number_After(l, "horiz. Erdruhedruckbeiwert K0h = ", &k_0h);
   }
-  if (zweite && d_1 >= Head_Value(b, "Anschütthöhe hc = ") + 0.005) zweite = false;
+  const double z_2 = Second_Layer_Top(b);
+  const bool zweite = z_2 >= 0.0 && z_2 < Head_Value(b, "Anschütthöhe hc = ") + 0.005;
   if (!zweite && k_gh >= 0.0) {
     for (const Tabelle& tab : tabellen)
       for (const Tabellenzeile& r : tab.zeilen) {

@@ -46,11 +46,11 @@ void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
   // One soil between the ground and the foot: a second layer printed below the foot (layer 1's
   // thickness d at least h_c) is not on the wall; a cohesive layer 2 there is not either.
   const double hc = Head_Value(b, "Anschütthöhe hc = "), phi = Head_Value(b, "Bodenreibungswinkel  φ = ");
+  const double z_2 = Second_Layer_Top(b);
+  if (z_2 >= 0.0 && z_2 < hc - 0.005) return;
   bool zweite = false;
   for (const std::string& l : b.lines) {
-    double d = 0.0;
-    if (Number_After(l, "Dicke der Schicht  d = ", &d) && d < hc - 0.005) return;
-    if (l == "Schicht 2:") zweite = true;
+    zweite = zweite || l == "Schicht 2:";
     if (Has(l, "Böschung ab Wand") || (!zweite && Has(l, "Kohäsion  c ="))) return;
   }
   const Tabelle* g = Table_Titled(tabellen, "Erddruck aus Boden (g)");

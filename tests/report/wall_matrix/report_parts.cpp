@@ -2,6 +2,7 @@
 // (the wall's thickness, its surcharges, the earth pressure's approach), the point sections of
 // the checks and their blocks (the shear block as printed), the material tables' rows, the
 // closing summary.
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
@@ -205,6 +206,11 @@ double Head_Value(const Bericht& b, const char* key) {
   for (const std::string& l : b.lines)
     if (Number_After(l, key, &v)) return v;
   return -1.0;
+}
+
+double Second_Layer_Top(const Bericht& b) {
+  const bool zweite = std::find(b.lines.begin(), b.lines.end(), "Schicht 2:") != b.lines.end();
+  return zweite ? Head_Value(b, "Dicke der Schicht  d = ") : -1.0;
 }
 
 std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {

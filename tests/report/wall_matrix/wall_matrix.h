@@ -265,6 +265,10 @@ Querkraftblock Shear_Block_Of(const Abschnitt& p);
 
 double Active_Share(const Bericht& b);
 double Head_Value(const Bericht& b, const char* key);
+// The depth below the ground at which page 1's second soil layer begins (layer 1's printed
+// thickness d, which may lie below the foot: the layers are printed as declared); -1 where page 1
+// prints one layer.
+double Second_Layer_Top(const Bericht& b);
 
 // A surcharge as the head lists it: "1 Verkehr:  qA = 20.00 kN/m2   veränderliche Einw." (the
 // kind on a line of its own where the line would pass the column beside the sketch), then
