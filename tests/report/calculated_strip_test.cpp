@@ -819,36 +819,41 @@ TEST_F(CalculatedStrip, ThinLayerAtTheFootTakesOnlyItsShare) {
   const double tiefen[] = {fuss - 1e-3, fuss + 1e-3, 2.40, 2.35, 1.95, 1.45};
   // The hand values of the far strip in the weaker soil, as above.
   const double fern_schwach[] = {8.54, 8.54, 8.78, 9.01, 27.40, 39.15};
+  // The printed force of a strip over layer 2 of φ_2 from z_2 down, and its hand value.
+  const auto rechne = [&](double phi_2, const Streifen& s, double z2) -> std::pair<double, double> {
+    const std::vector<Layer> boden = {{z2, schicht_1.phi, schicht_1.delta, 18.0, 10.0},
+                                      {1e3, phi_2, 2.0 / 3.0 * phi_2, 19.0, 11.0}};
+    const double keil = Layered_Share(boden, wasser, fuss, {{s.a, s.b, s.t, s.p}});
+    const double hand = Band_Eh(boden, s, fuss, 0.5, keil);
+    Kellerwand* w = Sample("W1");
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return {NAN, hand};
+    EXPECT_EQ(w->Bodenprofil.aktivanteil, 0.5);
+    w->Schichtanzahl = 2;
+    Bodenschicht* b = w->Bodenprofil.schichten;
+    b[0].dicke = z2;
+    b[1].phi = phi_2;
+    b[1].gamma = 19.0;
+    b[1].gamma_unter_wasser = 11.0;
+    b[1].kohaesion = 0.0;
+    b[0].delta = b[1].delta = -1.0;
+    b[0].delta_a_faktor = b[1].delta_a_faktor = 2.0 / 3.0;
+    Strip_Load(w, s.a, s.b, s.t, s.p);
+    const std::vector<std::string> lines = Report(w);
+    const double E = Printed_Eh_p(lines);
+    EXPECT_NEAR(E, hand, 0.011) << Dump(Section(lines, "Erddruck aus Auflast 1", "Wasserdruck"));
+    return {E, hand};
+  };
   for (const double phi_2 : {22.5, 40.0}) {
     for (const auto& st : streifen) {
       double E_ueber = NAN, E_unter = NAN, H_ueber = NAN, H_unter = NAN;
       for (int k = 0; k < 6; ++k) {
         const double z2 = tiefen[k];
         SCOPED_TRACE(std::string(st.name) + ", layer 2 phi " + std::to_string(phi_2) + ", z_2 " + std::to_string(z2));
-        const std::vector<Layer> boden = {{z2, schicht_1.phi, schicht_1.delta, 18.0, 10.0},
-                                          {1e3, phi_2, 2.0 / 3.0 * phi_2, 19.0, 11.0}};
-        const Streifen& s = st.s;
-        const double keil = Layered_Share(boden, wasser, fuss, {{s.a, s.b, s.t, s.p}});
-        const double hand = Band_Eh(boden, s, fuss, 0.5, keil);
+        const auto [E, hand] = rechne(phi_2, st.s, z2);
         if (phi_2 == 22.5 && std::string(st.name) == "far") {
           EXPECT_NEAR(hand, fern_schwach[k], 0.005);
         }
-        Kellerwand* w = Sample("W1");
-        ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->Bodenprofil.aktivanteil, 0.5);
-        w->Schichtanzahl = 2;
-        Bodenschicht* b = w->Bodenprofil.schichten;
-        b[0].dicke = z2;
-        b[1].phi = phi_2;
-        b[1].gamma = 19.0;
-        b[1].gamma_unter_wasser = 11.0;
-        b[1].kohaesion = 0.0;
-        b[0].delta = b[1].delta = -1.0;
-        b[0].delta_a_faktor = b[1].delta_a_faktor = 2.0 / 3.0;
-        Strip_Load(w, s.a, s.b, s.t, s.p);
-        const std::vector<std::string> lines = Report(w);
-        const double E = Printed_Eh_p(lines);
-        EXPECT_NEAR(E, hand, 0.011) << Dump(Section(lines, "Erddruck aus Auflast 1", "Wasserdruck"));
         if (k == 0) E_ueber = E, H_ueber = hand;
         if (k == 1) E_unter = E, H_unter = hand;
       }
@@ -858,6 +863,14 @@ TEST_F(CalculatedStrip, ThinLayerAtTheFootTakesOnlyItsShare) {
       EXPECT_LE(std::fabs(E_ueber - E_unter), 0.03) << st.name << ", layer 2 phi " << phi_2;
     }
   }
+  // Closer to the foot, from 1 µm on either side, the weaker layer under the far strip and under
+  // the strip on a base: each force its band's by hand, within 0.011 kN/m of the foot's (8.54 and
+  // 78.33 kN/m: the 1 mm on either side of it above lie 0.02 apart).
+  for (const auto& [s, E_fuss] : {std::pair{streifen[0].s, 8.54}, std::pair{streifen[1].s, 78.33}})
+    for (const double d : {-1e-4, -1e-5, -1e-6, 1e-6, 1e-5, 1e-4}) {
+      SCOPED_TRACE("strip " + std::to_string(s.a) + " - " + std::to_string(s.b) + ", z_2 foot + " + std::to_string(d));
+      EXPECT_NEAR(rechne(22.5, s, fuss + d).first, E_fuss, 0.011);
+    }
 }
 
 // One layer under water: the wedge carries γ above the water table and γ' below it, where the
