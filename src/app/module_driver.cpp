@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_owner.h"
 
 #include "wall/error_boxes.h"
 #include "wall/kellerwand.h"
+#include "wall/input_places.h"
 #include "wall/kellerwand_file.h"
 #include "app/main_sheet.h"
 #include "app/nad_auswahl.h"
@@ -39,11 +41,12 @@ std::string Host_Path(const char* suffix) {
 // True when the new file reads back with the program's own reader: only then may it replace
 // the old one (a value the reader refuses would otherwise cost the user the wall).
 // `feld` takes the field the reader refused ("" when none is known).
-bool Temp_File_Reads(const std::string& temp, std::string* feld) {
+// `orte` takes where the new file holds the values of its soil block.
+bool Temp_File_Reads(const std::string& temp, std::string* feld, std::vector<EingabeOrt>* orte) {
   feld->clear();
   FILE* f = Open_Owned_File(temp.c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) return false;
-  const int r = Check_Kellerwand_Lesbar(f, feld);
+  const int r = Check_Kellerwand_Lesbar(f, feld, orte);
   Close_Owned_File(f);
   return r == 0;
 }
@@ -111,7 +114,12 @@ int Load_Wall_Input() {
       r = Read_Kellerwand_Still(f, &Kellerwand_Data, &feld, &zeile);
       Close_Owned_File(f);
     }
-    if (r == 0) return 1;
+    if (r == 0) {
+      // A refusal of a value only the file holds names its place in this file (by this name).
+      const char* name = Get_Prefixed_Name(Input_File_Suffix);
+      Set_Eingabedatei(&Kellerwand_Data, name != nullptr ? name : Input_File_Suffix);
+      return 1;
+    }
     if (!Ask_Neue_Wand(feld, zeile)) return 0;
     // A new wall in place of the unreadable one; the file stays as it is until a save.
     Reset_Kellerwand(&Kellerwand_Data);
@@ -159,7 +167,8 @@ int Save_Wall_Input(const std::vector<std::string>& danach) {
     return 0;
   }
   std::string feld;
-  if (!Temp_File_Reads(file.temp, &feld)) {
+  std::vector<EingabeOrt> orte;
+  if (!Temp_File_Reads(file.temp, &feld, &orte)) {
     QWT_Abandon_Replacement(&file);
     nicht_gespeichert(feld.empty() ? std::string() : "nicht wieder lesbarer Wert: " + feld, 0);
     return 0;
@@ -168,6 +177,11 @@ int Save_Wall_Input(const std::vector<std::string>& danach) {
     nicht_gespeichert("", file.error);
     return 0;
   }
+  // The file on disk is now the one saved: its places stand for the values the wall holds (a
+  // failed save above kept those of the file as opened, which is still there).
+  Set_Eingabeorte(&Kellerwand_Data, std::move(orte));
+  const char* name = Get_Prefixed_Name(Input_File_Suffix);
+  Set_Eingabedatei(&Kellerwand_Data, name != nullptr ? name : Input_File_Suffix);
   return 1;
 }
 

@@ -85,6 +85,11 @@ int Check_Data_Version(FILE* stream, double program_version) {
   return 0;
 }
 
+long Next_Field_Position() {
+  if (State.read_stream == nullptr || Skip_To_Field(State.read_stream) == EOF) return -1;
+  return std::ftell(State.read_stream);
+}
+
 int Read_Versioned_Field(void* destination, char kind, double since_version, double default_value,
                          int size) {
   if (destination == nullptr || !Is_Known_Kind(kind)) return 1;

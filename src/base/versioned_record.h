@@ -57,6 +57,10 @@ int Read_Versioned_Field(void* destination, char kind, double since_version, dou
 // The int field, or the rounded default for older records; 1 when it cannot be read (then
 // *error, when given, is 1; otherwise 0).
 int Read_Versioned_Int(double since_version, double default_value, int* error = nullptr);
+// Where the next field of the record being read begins: white space and comments skipped, the
+// stream's position (ftell) at its first byte; -1 at the end of the stream, with no open record
+// or where the stream cannot tell.
+long Next_Field_Position();
 
 // Opens a record for writing on the stream and writes the version line; 0 ok, 1 write error
 // or a null stream.

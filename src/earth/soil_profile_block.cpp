@@ -1,7 +1,9 @@
 // Text block of the soil profile and the earth-pressure parameter block (see
 // soil_profile_block.h). The order of the fields is written down once per record, in the
-// `Felder_*` templates, and walked by the reader, by the writer and by the count of a value's
-// place in the block (Bodenprofil_Stelle) alike, so that none of them can drift apart. A field with a "since" version takes the given default when the block is older.
+// `Felder_*` templates, and walked by the reader, by the writer and by the search of the field a
+// value is written to (Bodenprofil_Feld) alike, so that none of them can drift apart: each walk
+// names a part of the block (`teil`) before its fields, and the fields of a part are counted in
+// that order. A field with a "since" version takes the given default when the block is older.
 #include "earth/soil_profile_block.h"
 
 #include <cstdint>
@@ -17,6 +19,17 @@ namespace {
 // left alone and the block counts as not read.
 struct Leser {
   bool ok = true;
+  std::vector<BodenprofilGelesen>* gelesen = nullptr;  // where each field read stands, when asked
+  BodenprofilFeld aktuell;
+
+  void teil(int t, int eintrag) { aktuell = {t, eintrag, 0}; }
+
+  // The field about to be read: its position before it is read (the block holds it).
+  long Stelle(bool im_block) const { return gelesen != nullptr && im_block ? Next_Field_Position() : -1; }
+  void Gelesen(bool im_block, long stelle, double wert) {
+    if (gelesen != nullptr && im_block && ok) gelesen->push_back({aktuell, stelle, wert});
+    ++aktuell.feld;
+  }
 
   // A number ends at a blank, a line end, a comment or the end of the stream. Any other byte
   // right behind it means that the token was not of the field's kind (an int field meeting
@@ -34,17 +47,21 @@ struct Leser {
   void d(double& value, double seit = 0.0, double vorgabe = 0.0) {
     if (!ok) return;
     const bool im_block = seit <= Get_Data_Version();
+    const long stelle = Stelle(im_block);
     if (Read_Versioned_Field(&value, 'd', seit, vorgabe) != 0) ok = false;
     else if (im_block && (!Lesewert_Zulaessig(value) || !Token_Ended())) ok = false;
     else if (im_block) value = Read_As_Written(value, Schreibform::E);
+    Gelesen(im_block, stelle, value);
   }
 
   void i(int32_t& value, double seit = 0.0, double vorgabe = 0.0) {
     static_assert(sizeof(int32_t) == sizeof(int));
     if (!ok) return;
     const bool im_block = seit <= Get_Data_Version();
+    const long stelle = Stelle(im_block);
     if (Read_Versioned_Field(&value, 'i', seit, vorgabe) != 0) ok = false;
     else if (im_block && !Token_Ended()) ok = false;
+    Gelesen(im_block, stelle, double(value));
   }
 
   void nl() {}
@@ -53,6 +70,7 @@ struct Leser {
 // Walks the fields of a record being written; the first failure is latched.
 struct Schreiber {
   bool ok = true;
+  void teil(int, int) {}
   void d(const double& value, double = 0.0, double = 0.0) {
     if (ok && Write_Typed_Field(&value, 'd') != 0) ok = false;
   }
@@ -163,32 +181,38 @@ void Felder_Parameter(Io& io, E& e) {
   io.nl();
 }
 
-// Walks the fields of a record as the writer writes them, counting lines and places, and notes
-// where the value at one address stands (Bodenprofil_Stelle).
-struct Zaehler {
+// Walks the fields of a record as the writer writes them and notes the field that the value at
+// one address is written to, with that value (Bodenprofil_Feld).
+struct Sucher {
   bool ok = true;
   const void* ziel = nullptr;
-  int zeile = 1, wert = 0;
-  BodenprofilStelle stelle;
-  void d(const double& value, double = 0.0, double = 0.0) { Zaehle(&value); }
-  void i(const int32_t& value, double = 0.0, double = 0.0) { Zaehle(&value); }
-  void nl() {
-    ++zeile;
-    wert = 0;
-  }
-  void Zaehle(const void* value) {
-    ++wert;
-    if (value == ziel && stelle.zeile == 0) stelle = {zeile, wert};
+  BodenprofilFeld aktuell;
+  bool gefunden = false;
+  BodenprofilFeld feld;
+  double wert = 0.0;
+  void teil(int t, int eintrag) { aktuell = {t, eintrag, 0}; }
+  void d(const double& value, double = 0.0, double = 0.0) { Pruefe(&value, value); }
+  void i(const int32_t& value, double = 0.0, double = 0.0) { Pruefe(&value, double(value)); }
+  void nl() {}
+  void Pruefe(const void* adresse, double value) {
+    if (adresse == ziel && !gefunden) {
+      gefunden = true;
+      feld = aktuell;
+      wert = value;
+    }
+    ++aktuell.feld;
   }
 };
 
-// Reads a list count and the list: the array is allocated for the count at once, so that
-// count and array agree even when an item fails (the items not reached keep their defaults).
+// Reads a list count (part `teil` of the block) and the list (each item part `teil` + 1): the
+// array is allocated for the count at once, so that count and array agree even when an item
+// fails (the items not reached keep their defaults).
 template <class T, class Felder>
-bool Lies_Liste(Leser& io, int32_t& n, T*& items, const BodenprofilHooks* hooks,
+bool Lies_Liste(Leser& io, int teil, int32_t& n, T*& items, const BodenprofilHooks* hooks,
                 void (*init)(T*, const BodenprofilHooks*),
                 int (*BodenprofilHooks::*nach_lesen)(T*), Felder felder) {
   int32_t anzahl = 0;
+  io.teil(teil, 0);
   io.i(anzahl);
   if (!io.ok) return false;
   if (anzahl < 0 || anzahl > BODENPROFIL_MAX_EINTRAEGE) return io.ok = false;
@@ -198,6 +222,7 @@ bool Lies_Liste(Leser& io, int32_t& n, T*& items, const BodenprofilHooks* hooks,
   for (int k = 0; k < anzahl; ++k) {
     init(&items[k], hooks);
     if (!io.ok) continue;  // defaults only, after a failure
+    io.teil(teil + 1, k);
     felder(io, items[k]);
     if (!io.ok) continue;
     if (hooks && hooks->*nach_lesen) {
@@ -209,14 +234,16 @@ bool Lies_Liste(Leser& io, int32_t& n, T*& items, const BodenprofilHooks* hooks,
   return io.ok;
 }
 
-// Writes a list count and the list, one item per line; an item's write hook writes its own
-// fields behind it, on a line of their own.
+// Writes a list count (part `teil`) and the list (part `teil` + 1), one item per line; an item's
+// write hook writes its own fields behind it, on a line of their own.
 template <class Io, class T, class Felder>
-bool Schreibe_Liste(Io& io, const int32_t& n, const T* items, const BodenprofilHooks* hooks,
+bool Schreibe_Liste(Io& io, int teil, const int32_t& n, const T* items, const BodenprofilHooks* hooks,
                     int (*BodenprofilHooks::*schreiben)(const T*), Felder felder) {
   if (n < 0 || (n > 0 && items == nullptr)) return io.ok = false;  // a released profile
+  io.teil(teil, 0);
   io.i(n);
   for (int k = 0; k < n && io.ok; ++k) {
+    io.teil(teil + 1, k);
     felder(io, items[k]);
     io.nl();
     if (io.ok && hooks && hooks->*schreiben) {
@@ -231,7 +258,8 @@ bool Schreibe_Liste(Io& io, const int32_t& n, const T* items, const BodenprofilH
 }  // namespace
 
 int Read_Bodenprofil(FILE* stream, Bodenprofil* p, ErddruckParameter* e,
-                     const BodenprofilHooks* hooks) {
+                     const BodenprofilHooks* hooks, std::vector<BodenprofilGelesen>* gelesen) {
+  if (gelesen != nullptr) gelesen->clear();
   if (stream == nullptr || p == nullptr || e == nullptr) return 1;
   if (Check_Data_Version(stream, BODENPROFIL_DATENVERSION) != 0) return 1;
   if (Get_Data_Version() < 0.0) return 1;  // no version of this block lies below 0
@@ -241,21 +269,25 @@ int Read_Bodenprofil(FILE* stream, Bodenprofil* p, ErddruckParameter* e,
   Init_Bodenprofil(p, 0, 0, 0, hooks);
 
   Leser io;
+  io.gelesen = gelesen;
+  io.teil(BODENPROFIL_AUSGABE, 0);
   io.i(p->din4085_ausgabe, 1.27, 0.0);
   if (!io.ok) return 1;
-  if (!Lies_Liste(io, p->n_lasten, p->lasten, hooks, Init_Bodenlast, &BodenprofilHooks::last_read,
+  if (!Lies_Liste(io, BODENPROFIL_LASTEN, p->n_lasten, p->lasten, hooks, Init_Bodenlast, &BodenprofilHooks::last_read,
                   [](Leser& r, Bodenlast& l) { Felder_Last(r, l); }))
     return 1;
+  io.teil(BODENPROFIL_UEBERDECKUNG, 0);
   Felder_Ueberdeckung(io, *p);
   if (!io.ok) return 1;
-  if (!Lies_Liste(io, p->n_boeschungen, p->boeschungen, hooks, Init_Boeschungsabschnitt,
+  if (!Lies_Liste(io, BODENPROFIL_BOESCHUNGEN, p->n_boeschungen, p->boeschungen, hooks, Init_Boeschungsabschnitt,
                   &BodenprofilHooks::boeschung_read,
                   [](Leser& r, Boeschungsabschnitt& b) { Felder_Boeschung(r, b); }))
     return 1;
-  if (!Lies_Liste(io, p->n_schichten, p->schichten, hooks, Init_Bodenschicht,
+  if (!Lies_Liste(io, BODENPROFIL_SCHICHTEN, p->n_schichten, p->schichten, hooks, Init_Bodenschicht,
                   &BodenprofilHooks::schicht_read,
                   [](Leser& r, Bodenschicht& s) { Felder_Schicht(r, s); }))
     return 1;
+  io.teil(BODENPROFIL_EINSTELLUNGEN, 0);
   Felder_Einstellungen(io, *p);
   if (!io.ok) return 1;
   if (hooks && hooks->profil_read) {
@@ -264,6 +296,7 @@ int Read_Bodenprofil(FILE* stream, Bodenprofil* p, ErddruckParameter* e,
     p->anwendung = 0;
   }
 
+  io.teil(BODENPROFIL_PARAMETER, 0);
   Felder_Parameter(io, *e);
   if (!io.ok) return 1;
   if (hooks && hooks->parameter_read) {
@@ -280,20 +313,24 @@ namespace {
 // soon as a list or, at the end, any field fails.
 template <class Io>
 bool Felder_Block(Io& io, const Bodenprofil& p, const ErddruckParameter& e, const BodenprofilHooks* h) {
+  io.teil(BODENPROFIL_AUSGABE, 0);
   io.i(p.din4085_ausgabe);
   io.nl();
-  if (!Schreibe_Liste(io, p.n_lasten, p.lasten, h, &BodenprofilHooks::last_write,
+  if (!Schreibe_Liste(io, BODENPROFIL_LASTEN, p.n_lasten, p.lasten, h, &BodenprofilHooks::last_write,
                       [](Io& w, const Bodenlast& l) { Felder_Last(w, l); }))
     return false;
+  io.teil(BODENPROFIL_UEBERDECKUNG, 0);
   Felder_Ueberdeckung(io, p);
-  if (!Schreibe_Liste(io, p.n_boeschungen, p.boeschungen, h, &BodenprofilHooks::boeschung_write,
+  if (!Schreibe_Liste(io, BODENPROFIL_BOESCHUNGEN, p.n_boeschungen, p.boeschungen, h, &BodenprofilHooks::boeschung_write,
                       [](Io& w, const Boeschungsabschnitt& b) { Felder_Boeschung(w, b); }))
     return false;
-  if (!Schreibe_Liste(io, p.n_schichten, p.schichten, h, &BodenprofilHooks::schicht_write,
+  if (!Schreibe_Liste(io, BODENPROFIL_SCHICHTEN, p.n_schichten, p.schichten, h, &BodenprofilHooks::schicht_write,
                       [](Io& w, const Bodenschicht& s) { Felder_Schicht(w, s); }))
     return false;
+  io.teil(BODENPROFIL_EINSTELLUNGEN, 0);
   Felder_Einstellungen(io, p);
   if (io.ok && h && h->profil_write && h->profil_write(&p) != 0) io.ok = false;
+  io.teil(BODENPROFIL_PARAMETER, 0);
   Felder_Parameter(io, e);
   if (io.ok && h && h->parameter_write && h->parameter_write(&e) != 0) io.ok = false;
   return io.ok;
@@ -309,10 +346,14 @@ int Write_Bodenprofil(FILE* stream, const Bodenprofil* p, const ErddruckParamete
   return std::fflush(stream) == 0 ? 0 : 1;
 }
 
-BodenprofilStelle Bodenprofil_Stelle(const Bodenprofil* p, const ErddruckParameter* e, const void* feld) {
-  if (p == nullptr || e == nullptr || p->hooks != nullptr) return {};
-  Zaehler io;
-  io.ziel = feld;
+bool Bodenprofil_Feld(const Bodenprofil* p, const ErddruckParameter* e, const void* adresse,
+                      BodenprofilFeld* feld, double* wert) {
+  if (p == nullptr || e == nullptr || adresse == nullptr) return false;
+  Sucher io;
+  io.ziel = adresse;
   Felder_Block(io, *p, *e, nullptr);
-  return io.stelle;
+  if (!io.gefunden) return false;
+  if (feld != nullptr) *feld = io.feld;
+  if (wert != nullptr) *wert = io.wert;
+  return true;
 }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "earth/soil_profile.h"
 
@@ -30,6 +31,37 @@
 inline constexpr double BODENPROFIL_DATENVERSION = 1.27;
 // Most items one list of a block may declare; a larger count is taken as a damaged block.
 inline constexpr int BODENPROFIL_MAX_EINTRAEGE = 10000;
+
+// One field of the block, named by the part it stands in, the item of a list (from 0; 0 outside
+// the lists) and its place among the part's fields (from 0, the fields an older block lacks
+// counted too): the same field whatever the lengths of the lists before it, the block's version
+// and the way its lines are laid out.
+enum BodenprofilTeil : int {
+  BODENPROFIL_AUSGABE,        // the DIN 4085 edition
+  BODENPROFIL_LASTEN,         // the surcharge count
+  BODENPROFIL_LAST,           // a surcharge item
+  BODENPROFIL_UEBERDECKUNG,   // the overburden
+  BODENPROFIL_BOESCHUNGEN,    // the slope segment count
+  BODENPROFIL_BOESCHUNG,      // a slope segment
+  BODENPROFIL_SCHICHTEN,      // the layer count
+  BODENPROFIL_SCHICHT,        // a layer
+  BODENPROFIL_EINSTELLUNGEN,  // the profile's settings behind the layers
+  BODENPROFIL_PARAMETER,      // the earth-pressure parameter block
+};
+struct BodenprofilFeld {
+  int teil = -1;
+  int eintrag = 0;
+  int feld = 0;
+  friend bool operator==(const BodenprofilFeld&, const BodenprofilFeld&) = default;
+};
+
+// A field read from a block: the stream's position of its first byte (ftell; -1 unknown) and
+// its value as the record holds it after reading (an int field as a double).
+struct BodenprofilGelesen {
+  BodenprofilFeld feld;
+  long stelle = -1;
+  double wert = 0.0;
+};
 
 // Reads the block at the stream's position into the profile and the parameter block; the
 // profile's old content is released first (once the version line has been accepted) and the
@@ -42,21 +74,19 @@ inline constexpr int BODENPROFIL_MAX_EINTRAEGE = 10000;
 // after-read hook that reports a failure. After a failure the profile holds what was read so
 // far, the items not reached at their defaults; counts and arrays agree, so Free_Bodenprofil
 // releases everything.
+//
+// `gelesen`, when given, receives every field the block holds (not those newer than its version,
+// which take their defaults) with the stream's position of its first byte and the value as read;
+// emptied first.
 int Read_Bodenprofil(FILE* stream, Bodenprofil* profil, ErddruckParameter* parameter,
-                     const BodenprofilHooks* hooks);
+                     const BodenprofilHooks* hooks, std::vector<BodenprofilGelesen>* gelesen = nullptr);
 
 // Writes the block (data version 1.27) with the profile's own hooks. 0 written; 1 as soon as
 // any count, field, line end or write hook fails, or for a null argument.
 int Write_Bodenprofil(FILE* stream, const Bodenprofil* profil, const ErddruckParameter* parameter);
 
-// Where a value stands in the block as Write_Bodenprofil writes the profile and the parameter
-// block: its line, counted from the line after the version line ("# Datenversionsnummer"), empty
-// lines included, and its place in that line, both from 1. `feld` is the address of the value in
-// the profile or the parameter block (a count of a list included). {0, 0} for any other address,
-// for a null argument, and for a profile with hooks (their writers put lines of their own).
-struct BodenprofilStelle {
-  int zeile = 0;
-  int wert = 0;
-};
-BodenprofilStelle Bodenprofil_Stelle(const Bodenprofil* profil, const ErddruckParameter* parameter,
-                                     const void* feld);
+// The field of the block that the value at `adresse` (in the profile or the parameter block, a
+// count of a list included) is written to, and that value (an int as a double). false for any
+// other address (the compaction depth z_1, a record's data word) and for a null argument.
+bool Bodenprofil_Feld(const Bodenprofil* profil, const ErddruckParameter* parameter, const void* adresse,
+                      BodenprofilFeld* feld, double* wert);

@@ -16,6 +16,7 @@
 #include "earth/working_profile.h"
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
+#include "wall/input_places.h"
 #include "wall/state_block.h"
 
 Kellerwand& Kellerwand_Data = Wall_State.Kellerwand_Data;
@@ -227,6 +228,7 @@ int Init_Kellerwand(Kellerwand* wall) {
   MwBemop* mw = wall->Parameter.Mw;
   if (Profile_Allocated(&wall->Bodenprofil)) Free_Bodenprofil(&wall->Bodenprofil);
   Release_Kellerwand_Results(&wall->Ergebnisse);
+  Free_Eingabeorte(wall);
   *wall = Kellerwand{};
   Free_Kellerwand_Results(&wall->Ergebnisse);  // material records at their cleared state
 
@@ -383,6 +385,7 @@ void Reset_Kellerwand(Kellerwand* wall) {
   Release_Kellerwand_Results(&wall->Ergebnisse);
   Free_StbBemop(wall->Parameter.Stb);
   Free_MwBemop(wall->Parameter.Mw);
+  Free_Eingabeorte(wall);
   *wall = Kellerwand{};
   Kellerwand_Check_Codes = KellerwandCheckCodes{};
 }

@@ -17,6 +17,7 @@
 
 struct StbBemop;
 struct MwBemop;
+struct KellerwandEingabeorte;
 
 inline constexpr int KW_AUFLAST_MAX = 5;
 inline constexpr int KW_AUFLAST_NAME_MAX = 10;   // characters of a surcharge name
@@ -153,6 +154,9 @@ struct Kellerwand {
   KellerwandParameter Parameter;
   KellerwandDruck Druck;
   KellerwandErgebnisse Ergebnisse;
+  // Where the soil block's values stand in the input file the wall was read from (owned; null
+  // none: a new wall, or one not read from a file), wall/input_places.h.
+  KellerwandEingabeorte* Eingabeorte;
 };
 
 // The one wall of the process.

@@ -28,8 +28,10 @@
 #include <cctype>
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 #include "wall/error_boxes.h"
+#include "wall/input_places.h"
 #include "text/cp850.h"
 #include "wall/kellerwand_results.h"
 #include "base/allocation.h"
@@ -40,6 +42,7 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_text.h"
+#include "base/text_places.h"
 #include "base/text_tokens.h"
 #include "base/written_value.h"
 #include "standards/masonry_material.h"
@@ -334,6 +337,42 @@ void Complete_Profile(Bodenprofil* p) {
   p->din4085_ausgabe = 1;  // the profile is in use
 }
 
+// The lengths of the soil block's lists as read, before Complete_Profile.
+struct BodenprofilListen {
+  int lasten, boeschungen, schichten;
+};
+BodenprofilListen Listen_Von(const Bodenprofil& p) { return {p.n_lasten, p.n_boeschungen, p.n_schichten}; }
+
+// Where the soil block's fields stand in the file read from `anfang` (its first line), for the
+// fields whose values the wall holds as the file gives them: not the values the reader sets (the
+// profile's top depth, the DIN 4085 edition) nor the lists Complete_Profile replaces or lengthens
+// (a surcharge list shorter than ten items with its count, the count of a slope list or a layer
+// list it adds to). Fields a block of an older version lacks were never read.
+std::vector<EingabeOrt> Orte_In_Der_Datei(FILE* f, long anfang, const std::vector<BodenprofilGelesen>& gelesen,
+                                          const Kellerwand& w, const BodenprofilListen& im_block) {
+  const Bodenprofil& p = w.Bodenprofil;
+  BodenprofilFeld oben;
+  Bodenprofil_Feld(&p, &w.ErddruckParam, &p.z_oben, &oben, nullptr);
+  const auto gesetzt = [&](const BodenprofilFeld& f) {
+    switch (f.teil) {
+      case BODENPROFIL_AUSGABE: return true;
+      case BODENPROFIL_LASTEN:
+      case BODENPROFIL_LAST: return im_block.lasten != p.n_lasten;
+      case BODENPROFIL_BOESCHUNGEN: return im_block.boeschungen != p.n_boeschungen;
+      case BODENPROFIL_SCHICHTEN: return im_block.schichten != p.n_schichten;
+      default: return f == oben;
+    }
+  };
+  std::vector<long> stellen;
+  for (const BodenprofilGelesen& g : gelesen) stellen.push_back(g.stelle);
+  const std::vector<TextPlace> platz = Text_Places(f, anfang, stellen);
+  std::vector<EingabeOrt> orte;
+  for (std::size_t k = 0; k < gelesen.size(); ++k)
+    if (!gesetzt(gelesen[k].feld) && platz[k].line > 0)
+      orte.push_back({gelesen[k].feld, gelesen[k].wert, platz[k].line, platz[k].word});
+  return orte;
+}
+
 void Read_Nad_Block(FILE* f, int norm) {
   if (Read_Nad_Alt(f)) {
     if (norm == KW_NORM_EUROCODE) Check_Nad_Alt_Ec2();
@@ -493,7 +532,9 @@ void Read_All(FILE* f, Kellerwand* w) {
   }
 
   const long bodenprofil = Naechster_Wert(f);  // the line of a refusal of the block's layers
-  if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) Refuse("Bodenprofil");
+  std::vector<BodenprofilGelesen> gelesen;
+  if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr, &gelesen) != 0) Refuse("Bodenprofil");
+  const BodenprofilListen im_block = Listen_Von(w->Bodenprofil);
   // The wall's soil begins at the ground: the profile's top depth is the wall's, 0, whatever the
   // block holds (the program writes 0, no sheet shows it). Another value would move the layers,
   // and with them the earth, water and surcharge pressure, off the ground that page 1, the sketch
@@ -504,6 +545,7 @@ void Read_All(FILE* f, Kellerwand* w) {
   Drop_Records_Beyond_The_Sheet(&w->Bodenprofil);
   Mark_Gegebene_Beiwerte(&w->Bodenprofil);
   Complete_Profile(&w->Bodenprofil);
+  Set_Eingabeorte(w, Orte_In_Der_Datei(f, anfang, gelesen, *w, im_block));
   p.Boden = &w->Bodenprofil;
 
   Int(f, &p.Norm, "Norm");
@@ -695,11 +737,13 @@ int Read_Kellerwand_Still(FILE* file, Kellerwand* wall, std::string* feld, int* 
   return KW_LESEFEHLER;
 }
 
-int Check_Kellerwand_Lesbar(FILE* file, std::string* feld) {
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld, std::vector<EingabeOrt>* orte) {
   if (feld) feld->clear();
+  if (orte) orte->clear();
   if (file == nullptr) return 1;
   Kellerwand probe{};
   const bool ok = Read_Quiet(file, &probe);
+  if (ok && orte != nullptr && probe.Eingabeorte != nullptr) *orte = probe.Eingabeorte->orte;
   Reset_Kellerwand(&probe);
   if (!ok && feld) *feld = Feld_Im_Blatt(Get_Lesefehler_Feld());
   return ok ? 0 : 1;

@@ -15,7 +15,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "wall/input_places.h"
 #include "wall/kellerwand.h"
 
 inline constexpr int KW_DATENVERSION = 18;
@@ -27,10 +29,12 @@ int Write_Kellerwand(FILE* file, Kellerwand* wall);
 // Writes as Write_Kellerwand does but shows no message: 0 written, else 102 (the caller says it).
 int Write_Kellerwand_Still(FILE* file, Kellerwand* wall);
 
-// Reads an open text stream into the record. 0 read; otherwise the result of Show_Lesefehler
-// (101) at the first group or block that cannot be read (the record then holds what was read
-// so far); the box names the field (in the sheet's words) whose value was missing, no number, not finite or beyond
-// LESEWERT_GRENZE. Every token the writer writes is read (numbers of any length up to 400
+// Reads an open text stream into the record, from its first line at the stream's position, and
+// notes where its soil block holds each value (`Kellerwand::Eingabeorte`, wall/input_places.h;
+// the file's name is the caller's to give, Set_Eingabedatei). 0 read; otherwise the result of
+// Show_Lesefehler (101) at the first group or block that cannot be read (the record then holds
+// what was read so far); the box names the field (in the sheet's words) whose value was missing,
+// no number, not finite or beyond LESEWERT_GRENZE. Every token the writer writes is read (numbers of any length up to 400
 // characters). The caller opens and closes the stream.
 int Read_Kellerwand(FILE* file, Kellerwand* wall);
 
@@ -44,5 +48,6 @@ int Read_Kellerwand_Still(FILE* file, Kellerwand* wall, std::string* feld, int* 
 // replaces the old one), non-zero otherwise, with the refused field in *feld in the words of
 // the sheet that edits it, as Read_Kellerwand_Still gives it (when given; "" when no field is
 // known). The national annex named by the file is activated, as when the
-// file is loaded.
-int Check_Kellerwand_Lesbar(FILE* file, std::string* feld = nullptr);
+// file is loaded. `orte`, when given, receives where the text holds the values of its soil block
+// (wall/input_places.h; empty unless it reads).
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld = nullptr, std::vector<EingabeOrt>* orte = nullptr);

@@ -23,6 +23,7 @@
 #include "standards/masonry_material.h"
 #include "standards/steel_grades.h"
 #include "text/cp850.h"
+#include "wall/input_places.h"
 #include "wall/kellerwand.h"
 #include "wallcalc/load_images.h"
 
@@ -82,16 +83,16 @@ constexpr const char* WANDNEIGUNG_SCHICHT = "Wandneigung \xE0 (Schicht %d)";
 #define KW_MIT_OK_BEIDE_SCHICHTEN " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"
 
 // A value of the soil block that only the input file holds (the profile's or the parameter
-// block's field at `feld`): " (nur in der Eingabedatei zu ändern: Bodenprofil, 13. Zeile, 2. Wert)",
-// where the file this program saves holds it, the soil block's lines counted from the one after
-// its version line "# Datenversionsnummer" (Bodenprofil_Stelle).
+// block's field at `feld`): " (nur in der Eingabedatei W1_01.INP zu ändern: Zeile 22, 2. Wert)",
+// the place where the input file holds it as the wall was read from it (or, once saved, as the
+// save wrote it), its line counted from the file's first and its place in that line, both from 1
+// (wall/input_places.h); without a place where the file does not hold the value the record holds
+// (a value the reader set or added) or the wall was not read from a file.
 std::string Nur_In_Der_Datei(const Kellerwand& w, const void* feld) {
-  const BodenprofilStelle s = Bodenprofil_Stelle(&w.Bodenprofil, &w.ErddruckParam, feld);
-  if (s.zeile <= 0) return " (nur in der Eingabedatei zu ändern)"_cp;
-  char text[120];
-  std::snprintf(text, sizeof text,
-                " (nur in der Eingabedatei zu ändern: Bodenprofil, %d. Zeile, %d. Wert)"_cp, s.zeile, s.wert);
-  return text;
+  const EingabeOrt* ort = Eingabe_Ort(w, feld);
+  if (ort == nullptr) return " (nur in der Eingabedatei zu ändern)"_cp;
+  return " (nur in der Eingabedatei "_cp + w.Eingabeorte->datei + " zu ändern: Zeile "_cp +
+         std::to_string(ort->zeile) + ", " + std::to_string(ort->wert_nr) + ". Wert)";
 }
 
 const char* Senkrecht(const Kellerwand&, double v, double*) {

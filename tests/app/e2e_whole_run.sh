@@ -215,9 +215,9 @@ expect_in() { holds "$1" "$2" || { fail "\"$2\" missing in ${1##*/}"; sed 's/^/ 
 expect_not_in() { ! holds "$1" "$2" || fail "\"$2\" found in ${1##*/}"; }
 expect_count() { count_lines "$1" "$2"; [ "$counted" -eq "$3" ] || fail "\"$2\" $counted times in ${1##*/}, expected $3"; }
 same_bytes() { cmp -s "$1" "$2" || fail "$3: the input file changed"; }
-# place_value FILE N M: the M-th value of the N-th line after the soil block's version line
-# ("# Datenversionsnummer"), as a person counts them in the file (empty lines too).
-place_value() { awk -v n="$2" -v m="$3" '/# Datenversionsnummer/ { s = NR } s && NR == s + n { print $m; exit }' "$1"; }
+# place_value FILE N M: the M-th value of the file's N-th line, as a person counts them in an
+# editor (lines from the first, empty lines too).
+place_value() { awk -v n="$2" -v m="$3" 'NR == n { print $m; exit }' "$1"; }
 
 # report_text NAME WALL: the report's text (UTF-8) in $tmp/NAME.txt; the report renders.
 report_text() {
@@ -1150,9 +1150,9 @@ CASES
     # 20.002°, not as 20.00°. A surcharge's box "unbegrenzt" of -1 (neither 0 nor 1) is refused,
     # not taken as unbounded. W1 with the wall inclined 10° in layer 2 (the 16th line after the
     # soil block's version line, its 12th value: the layer's fields behind the rule 0), read in the
-    # message log as the box shows it, α as α. A value only the file holds is named with its place
-    # in the soil block (its line after the version line, its value in the line), and the file
-    # holds the refused value there.
+    # message log as the box shows it, α as α. A value only the file holds is named with the input
+    # file and its place there (the file's line, its value in the line), and the file holds the
+    # refused value there.
     # (saved beside the cases above)
     saved_wall() {
       sample "saved_$1" "$1"
@@ -1190,7 +1190,7 @@ CASES
       # The headless log shows the line as the box does: α, the sheet texts' byte 0xE0, as α.
       expect_in "$tmp/$name.log" "$expected"
       # A value only the file holds: the file holds it where the line says.
-      if [[ $expected =~ Bodenprofil,\ ([0-9]+)\.\ Zeile,\ ([0-9]+)\.\ Wert ]]; then
+      if [[ $expected =~ Eingabedatei\ [^[:space:]]+\ zu\ ändern:\ Zeile\ ([0-9]+),\ ([0-9]+)\.\ Wert ]]; then
         local refused=${expected#*= } held
         refused=${refused%%[ :]*}
         held=$(place_value "$tmp/$name/${wall}_01.INP" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}")
@@ -1204,9 +1204,9 @@ CASES
     done <<'CASES'
 earthkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 9" } { print }|Erddruck wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|calc
 earthkindneg|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 -1" } { print }|Erddruck wirkt als = -1: nicht in der Liste|calc
-inclination|W2|index($0, layer) == 1 { sub(/ 9\.900000e\+01  0\.000000e\+00  0  0\.000000e\+00 /, " 9.900000e+01  0.000000e+00  0  8.000000e+01 ") } { print }|Wandneigung α (Schicht 1) = 80.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei zu ändern: Bodenprofil, 15. Zeile, 13. Wert)|calc
-inclination2|W1|/# Datenversionsnummer/ { s = NR } s && NR == s + 16 { sub(/  0  0\.000000e\+00  /, "  0  1.000000e+01  ") } { print }|Wandneigung α (Schicht 2) = 10.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei zu ändern: Bodenprofil, 16. Zeile, 12. Wert)|calc
-upperinclination|W2|$0 == " 0.000000e+00  0.000000e+00 " { $0 = " 0.000000e+00  1.000000e+01 " } { print }|Wandneigung α (über der obersten Schicht) = 10.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei zu ändern: Bodenprofil, 18. Zeile, 2. Wert)|calc
+inclination|W2|index($0, layer) == 1 { sub(/ 9\.900000e\+01  0\.000000e\+00  0  0\.000000e\+00 /, " 9.900000e+01  0.000000e+00  0  8.000000e+01 ") } { print }|Wandneigung α (Schicht 1) = 80.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 24, 13. Wert)|calc
+inclination2|W1|/# Datenversionsnummer/ { s = NR } s && NR == s + 16 { sub(/  0  0\.000000e\+00  /, "  0  1.000000e+01  ") } { print }|Wandneigung α (Schicht 2) = 10.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei W1_01.INP zu ändern: Zeile 25, 12. Wert)|calc
+upperinclination|W2|$0 == " 0.000000e+00  0.000000e+00 " { $0 = " 0.000000e+00  1.000000e+01 " } { print }|Wandneigung α (über der obersten Schicht) = 10.00 °: muss 0 sein (senkrechte Wandrückseite) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 27, 2. Wert)|calc
 bounded|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " 3.000000 1.000000 10.000000" } { print }|Lastlänge l (1. Auflast) = -2.00 m: darf nicht negativ sein|calc
 fvk0|W3|/^ -1 1 12\.000000 0\.000000 0\.220000 / { sub(/ 0\.220000 /, " -0.220000 ") } { print }|Haftscherfestigkeit fvk0 = -0.22 MN/m²: darf nicht negativ sein|calc
 fvk0huge|W3|/^ -1 1 12\.000000 0\.000000 0\.220000 / { sub(/ 0\.220000 /, " 10000000000.000000 ") } { print }|Haftscherfestigkeit fvk0 = 1e+10 MN/m²: größer als 2 MN/m²|calc
@@ -1216,12 +1216,12 @@ cohesionhuge|W2|index($0, layer) == 1 { sub(/ 1\.100000e\+01  0\.000000e\+00 /, 
 nearedge|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " -2.000000 1.000000 10.000000" } { print }|Abstand a (1. Auflast) = -2.00 m: darf nicht negativ sein (Lastbeginn vor der Wand)|calc
 bardiameter|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 16\.000000 / && ++n == 2 { sub(/ 16\.000000 /, " 102.000000 ") } { print }|Längsbewehrung: außen vertikal = 102.00 mm: größer als 60 mm|calc
 strutangle|W2|/^0\.650000 0\.000000 8\.000000 / { sub(/^0\.650000 0\.000000 /, "0.650000 95.000000 ") } { print }|Nachweise nach EC 2: Schubbemessung: Druckstrebenwinkel = 95.00 °: nicht kleiner als 90°|calc
-overburden|W2|/^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/^ 0  0\.000000e\+00 /, " 0  -1.000000e+00 ") } { print }|Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche) (nur in der Eingabedatei zu ändern: Bodenprofil, 13. Zeile, 2. Wert)|calc
-cohesionfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  1  1\.000000e\+00  1\.000000e\+00  -1\.000000e\+00 /, "  1  1.000000e+00  2.000000e+00  -1.000000e+00 ") } { print }|Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben) (nur in der Eingabedatei zu ändern: Bodenprofil, 19. Zeile, 6. Wert)|calc
-minimumfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00  3\.000000e\+01 /, "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01 ") } { print }|Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie berechnet) (nur in der Eingabedatei zu ändern: Bodenprofil, 19. Zeile, 10. Wert)|calc
-loadvalue|W2|NF == 7 && $7 == "-1.000000e+00" { sub(/  -1\.000000e\+00 $/, "  1.000000e+01 ") } { print }|zweiter Lastwert der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert) (nur in der Eingabedatei zu ändern: Bodenprofil, 20. Zeile, 7. Wert)|calc
-itemmethod|W2|/^ 10  / { sub(/  0  0  1  /, "  4  0  1  ") } { print }|Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN 4085) (nur in der Eingabedatei zu ändern: Bodenprofil, 2. Zeile, 13. Wert)|calc
-itemshape|W2|/^ 10  / { getline x; print; $0 = x; sub(/  0  0  1  /, "  0  2  1  ") } { print }|Verteilungsform (1. Auflast, Posten 2 im Bodenprofil) = 2: muss 0 sein (Verteilung nach DIN 4085) (nur in der Eingabedatei zu ändern: Bodenprofil, 3. Zeile, 13. Wert)|calc
+overburden|W2|/^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/^ 0  0\.000000e\+00 /, " 0  -1.000000e+00 ") } { print }|Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 22, 2. Wert)|calc
+cohesionfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  1  1\.000000e\+00  1\.000000e\+00  -1\.000000e\+00 /, "  1  1.000000e+00  2.000000e+00  -1.000000e+00 ") } { print }|Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 28, 6. Wert)|calc
+minimumfactor|W2|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/  0\.000000e\+00  0\.000000e\+00  1\.000000e\+00  3\.000000e\+01 /, "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01 ") } { print }|Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie berechnet) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 28, 10. Wert)|calc
+loadvalue|W2|NF == 7 && $7 == "-1.000000e+00" { sub(/  -1\.000000e\+00 $/, "  1.000000e+01 ") } { print }|zweiter Lastwert der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 29, 7. Wert)|calc
+itemmethod|W2|/^ 10  / { sub(/  0  0  1  /, "  4  0  1  ") } { print }|Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN 4085) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 11, 13. Wert)|calc
+itemshape|W2|/^ 10  / { getline x; print; $0 = x; sub(/  0  0  1  /, "  0  2  1  ") } { print }|Verteilungsform (1. Auflast, Posten 2 im Bodenprofil) = 2: muss 0 sein (Verteilung nach DIN 4085) (nur in der Eingabedatei W2_01.INP zu ändern: Zeile 12, 13. Wert)|calc
 kgh0|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  0.000000e+00  0.000000e+00  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.000: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 kgh015|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  1.500000e-01  5.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.150: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc
 k0h010|W2|index($0, layer) == 1 { sub(/  -1\.000000e\+00  -1\.000000e\+00  -1\.000000e\+00  1 $/, "  3.000000e-01  1.000000e-01  -1.000000e+00  1 ") } { print }|horiz. Erdruhedruckbeiwert K_0h (Schicht 1) = 0.100: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179|calc

@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/record_test_files.h"
 #include "base/versioned_record.h"
-#include "earth/soil_block_text.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -621,16 +621,41 @@ TEST_F(BlockTest, HooksWriteAndReadTheirOwnFields) {
   Free_Bodenprofil(&q);
 }
 
-// Where a value stands in the written block (Bodenprofil_Stelle): the line after the version
-// line and the value in that line that hold it, as a person counts them in the file (empty lines
-// too), for lists of any length, empty ones included (their count then stands alone in front of
-// what follows, no empty line behind it). Every value set apart from the others (101, 102, ...),
-// so that a line or a place one off reads another number; the counts as they are.
-TEST_F(BlockTest, APlaceNamesTheLineAndTheValueThatHoldIt) {
+// The reader notes where each field it reads stands (`gelesen`): the stream's position of the
+// field's first byte and the value read, for every field the block holds, named by the field a
+// value of the record is written to (Bodenprofil_Feld), for lists of any length, empty ones
+// included, and whatever the layout the reader accepts: as written, with CR LF line ends, with
+// comment lines between the lines, all fields in one line. Every value set apart from the others
+// (101, 102, ...), so that a position one field off reads another number; the counts as they are.
+// Every field read is noted, each once: as many as the block has tokens behind its version line.
+TEST_F(BlockTest, ReadingNotesWhereEachFieldStands) {
   const int anzahlen[][3] = {{0, 0, 1}, {1, 0, 2}, {3, 2, 1}, {10, 1, 2}};
+  const struct Form {
+    const char* was;
+    std::function<std::string(const std::string&)> aus;  // the written block's text in this layout
+  } formen[] = {
+      {"as written", [](const std::string& t) { return t; }},
+      {"CR LF",
+       [](const std::string& t) {
+         std::string r;
+         for (char c : t) r += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         return r;
+       }},
+      {"a comment line behind every line",
+       [](const std::string& t) {
+         std::string r;
+         for (char c : t) r += c == '\n' ? std::string("\n# 999 Kommentar 998\n") : std::string(1, c);
+         return r;
+       }},
+      {"one line behind the version line",
+       [](const std::string& t) {
+         const std::size_t k = t.find('\n');
+         std::string r = t.substr(0, k + 1);
+         for (char c : t.substr(k + 1)) r += c == '\n' ? ' ' : c;
+         return r + "\n";
+       }},
+  };
   for (const auto& n : anzahlen) {
-    SCOPED_TRACE(std::to_string(n[0]) + " items, " + std::to_string(n[1]) + " segments, " +
-                 std::to_string(n[2]) + " layers");
     BlockProfil x(n[0], n[1], n[2]);
     Bodenprofil& p = x.p;
     struct Feld {
@@ -678,36 +703,82 @@ TEST_F(BlockTest, APlaceNamesTheLineAndTheValueThatHoldIt) {
     d("top of the wall", x.e.oben);
     d("load value", x.e.lastwert);
     d("second load value", x.e.lastwert2);
-    const std::string text = Write(x);
-    for (const Feld& f : felder) {
-      SCOPED_TRACE(f.was);
-      const BodenprofilStelle s = Bodenprofil_Stelle(&p, &x.e, f.ort);
-      const std::string gefunden = earth_test::Wert_Im_Bodenprofil(text, s.zeile, s.wert);
-      EXPECT_NE(gefunden, "(none)") << s.zeile << ". Zeile, " << s.wert << ". Wert";
-      EXPECT_EQ(std::strtod(gefunden.c_str(), nullptr), f.wert)
-          << s.zeile << ". Zeile, " << s.wert << ". Wert\n"
-          << text;
+    const std::string geschrieben = Write(x);
+    std::size_t tokens = 0;
+    {
+      std::istringstream in(geschrieben.substr(geschrieben.find('\n') + 1));
+      for (std::string t; in >> t;) ++tokens;
     }
-    // A value the block does not hold has no place: the compaction depth z_1, the data word.
+    for (const Form& form : formen) {
+      SCOPED_TRACE(std::string(form.was) + ", " + std::to_string(n[0]) + " items, " + std::to_string(n[1]) +
+                   " segments, " + std::to_string(n[2]) + " layers");
+      const std::string text = form.aus(geschrieben);
+      TextFile t(text);
+      BlockProfil q;
+      std::vector<BodenprofilGelesen> gelesen{{{7, 7, 7}, 7, 7.0}};  // emptied by the reader
+      ASSERT_EQ(Read_Bodenprofil(t.f, &q.p, &q.e, nullptr, &gelesen), 0);
+      EXPECT_EQ(gelesen.size(), tokens);
+      // Each noted position holds the value noted, and no field is noted twice.
+      for (std::size_t k = 0; k < gelesen.size(); ++k) {
+        const BodenprofilGelesen& g = gelesen[k];
+        ASSERT_GE(g.stelle, 0);
+        ASSERT_LT(static_cast<std::size_t>(g.stelle), text.size());
+        EXPECT_EQ(std::strtod(text.c_str() + g.stelle, nullptr), g.wert) << text.substr(g.stelle, 20);
+        for (std::size_t m = 0; m < k; ++m) EXPECT_FALSE(gelesen[m].feld == g.feld) << k;
+      }
+      // The fields of the values set, found by their addresses in the record written.
+      for (const Feld& f : felder) {
+        SCOPED_TRACE(f.was);
+        BodenprofilFeld feld;
+        double wert = 0.0;
+        ASSERT_TRUE(Bodenprofil_Feld(&p, &x.e, f.ort, &feld, &wert));
+        EXPECT_EQ(wert, f.wert);
+        const BodenprofilGelesen* g = nullptr;
+        for (const BodenprofilGelesen& h : gelesen)
+          if (h.feld == feld) g = &h;
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->wert, f.wert);
+        EXPECT_EQ(std::strtod(text.c_str() + g->stelle, nullptr), f.wert);
+      }
+    }
+    // A value the block does not hold has no field: the compaction depth z_1, the data word.
     for (const void* ort :
-         {static_cast<const void*>(&p.verdichtung_z1), static_cast<const void*>(&p.anwendung)}) {
-      const BodenprofilStelle s = Bodenprofil_Stelle(&p, &x.e, ort);
-      EXPECT_EQ(s.zeile, 0);
-      EXPECT_EQ(s.wert, 0);
+         {static_cast<const void*>(&p.verdichtung_z1), static_cast<const void*>(&p.anwendung)})
+      EXPECT_FALSE(Bodenprofil_Feld(&p, &x.e, ort, nullptr, nullptr));
+  }
+}
+
+// A block older than a field does not hold it: read from a block of version 1.26, which has no
+// DIN 4085 edition, the edition takes its default and is not noted; every other field is noted
+// where it stands (the overburden, version 1.23, the second value of its line as before).
+TEST_F(BlockTest, AFieldNewerThanTheBlockIsNotNoted) {
+  BlockProfil x(1, 1, 1);
+  x.p.din4085_ausgabe = 1;
+  x.p.ueberdeckung_dicke = 1.25;
+  std::string text = Write(x);
+  const std::size_t version = text.find("1.270000");
+  ASSERT_NE(version, std::string::npos);
+  text.replace(version, 8, "1.260000");
+  const std::size_t ausgabe = text.find('\n') + 1;
+  text.erase(ausgabe, text.find('\n', ausgabe) + 1 - ausgabe);  // the edition's line
+  TextFile t(text);
+  BlockProfil q;
+  std::vector<BodenprofilGelesen> gelesen;
+  ASSERT_EQ(Read_Bodenprofil(t.f, &q.p, &q.e, nullptr, &gelesen), 0);
+  EXPECT_EQ(q.p.din4085_ausgabe, 0);
+  BodenprofilFeld ausgabe_feld, ueberdeckung;
+  ASSERT_TRUE(Bodenprofil_Feld(&q.p, &q.e, &q.p.din4085_ausgabe, &ausgabe_feld, nullptr));
+  ASSERT_TRUE(Bodenprofil_Feld(&q.p, &q.e, &q.p.ueberdeckung_dicke, &ueberdeckung, nullptr));
+  bool ueberdeckung_gelesen = false;
+  for (const BodenprofilGelesen& g : gelesen) {
+    EXPECT_FALSE(g.feld == ausgabe_feld);
+    EXPECT_EQ(std::strtod(text.c_str() + g.stelle, nullptr), g.wert);
+    if (g.feld == ueberdeckung) {
+      ueberdeckung_gelesen = true;
+      EXPECT_EQ(g.wert, 1.25);
     }
   }
-  // A profile with hooks has lines of the application's in between: no place is named.
-  BodenprofilHooks h{};
-  BlockProfil mit(1, 1, 1);
-  mit.p.hooks = &h;
-  EXPECT_EQ(Bodenprofil_Stelle(&mit.p, &mit.e, &mit.p.alpha_oben).zeile, 0);
-  // Without them: the edition (line 1), the item (2), an empty line, the overburden with the
-  // segment (4), an empty line, the layer (6), an empty line, the top depth and the upper wall
-  // inclination (8): its second value.
-  mit.p.hooks = nullptr;
-  const BodenprofilStelle ohne = Bodenprofil_Stelle(&mit.p, &mit.e, &mit.p.alpha_oben);
-  EXPECT_EQ(ohne.zeile, 8);
-  EXPECT_EQ(ohne.wert, 2);
+  EXPECT_TRUE(ueberdeckung_gelesen);
 }
 
 // Two segments: berm 2 m, slope 3 m wide and 1.5 m high; then berm 1 m, slope 4 m wide.

@@ -253,11 +253,14 @@ TEST_F(CalculatedFileValues, TheSoilBeginsAtTheGroundWhateverTopDepthTheFileHold
 // A setting of the soil block that no sheet shows and the wall does not set, with another value
 // than the program writes there, is refused by the data check before the calculation: the report
 // holds "Datenfehler !!!" and the line naming the field, its value, the value it must have and
-// where the file holds it, and no earth pressure; the file is untouched: the record keeps the
-// value as read, and saved it is the file read, byte for byte (W2 and W3 as this program wrote
-// them), with the value at the place named. Fields of the profile and the parameter block of
-// both, and W2's surcharge "Baustelle" (items 1 and 2 of its block). The places by hand: the
-// block's lines after its version line are the DIN 4085 edition, the ten surcharge items (lines 2
+// where the file read holds it (" (nur in der Eingabedatei edited.INP zu ändern: Zeile N, M.
+// Wert)", N the file's line from its first, M the value's place in that line), and no earth
+// pressure; the file is untouched: the record keeps the value as read, and saved it is the file
+// read, byte for byte (W2 and W3 as this program wrote them), with the value at the place named.
+// Fields of the profile and the parameter block of both, and W2's surcharge "Baustelle" (items 1
+// and 2 of its block). The places by hand, counted from the soil block's version line (the file's
+// line v, found in the file: the block's line k is the file's line v + k): the block's lines
+// after its version line are the DIN 4085 edition, the ten surcharge items (lines 2
 // to 11, the count in front of item 1), an empty line, the overburden with the slope segment
 // (13), an empty line, the two layers, an empty line, the top depth (18), the profile's settings
 // (19) and the parameter block (20): the overburden is line 13's second value, the active
@@ -268,9 +271,10 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
   const std::string parameter =
       "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  "
       "-1.000000e+00  -1.000000e+00 \n";
-  const auto datei = [](const char* stelle) {
-    return " (nur in der Eingabedatei zu ändern: Bodenprofil, "_cp + std::string(stelle) + ")";
-  };
+  const struct Stelle {
+    int zeile, wert;  // in the block, from its version line; {0, 0}: no place named
+  } keine{0, 0};
+  const auto datei = [](int zeile, int wert) { return Stelle{zeile, wert}; };
   const std::string posten =
       "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  "
       "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0  0  1  ";
@@ -278,48 +282,49 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     const char* what;
     const char* sample;
     std::string from, to;
-    std::string grund;  // CP850, as the report's line shows it
+    std::string grund;  // CP850, as the report's line shows it up to the place in the file
+    Stelle stelle;
     double wert;        // the refused value, where the line names its place in the file
   } cases[] = {
       {"overburden -1.00 m", "W2", "\n 0  0.000000e+00  1.900000e+01  1 ",
        "\n 0  -1.000000e+00  1.900000e+01  1 ",
-       "Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp +
-           datei("13. Zeile, 2. Wert"),
+       "Überdeckung über der obersten Schicht = -1.00 m: muss 0 sein (der Boden beginnt an der Geländeoberfläche)"_cp,
+       datei(13, 2),
        -1.0},
       {"load value 10", "W3", parameter,
        "\n 0.000000e+00  1.000000e+01  0.000000e+00  -1.000000e+00  -1.000000e+00  1.000000e+01  "
        "-1.000000e+00 \n",
-       "Lastwert p der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)" +
-           datei("20. Zeile, 6. Wert"),
+       "Lastwert p der Erddruckverteilung = 10.00: muss -1 sein (ohne Lastwert)",
+       datei(20, 6),
        10.0},
       {"cohesion factor 0", "W2", "  1  1.000000e+00  1.000000e+00  -1.000000e+00  ",
        "  1  1.000000e+00  0.000000e+00  -1.000000e+00  ",
-       "Kohäsionsfaktor der Erddruckseite = 0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp +
-           datei("19. Zeile, 6. Wert"),
+       "Kohäsionsfaktor der Erddruckseite = 0.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp,
+       datei(19, 6),
        0.0},
       {"minimum factor 2", "W3", "  0.000000e+00  0.000000e+00  1.000000e+00  3.000000e+01  ",
        "  0.000000e+00  0.000000e+00  2.000000e+00  3.000000e+01  ",
        "Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
-       "berechnet)" +
-           datei("19. Zeile, 10. Wert"),
+       "berechnet)",
+       datei(19, 10),
        2.0},
       {"surcharge item of method 4", "W2", posten,
        "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
        "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  4  0  1  ",
        "Beiwertverfahren (1. Auflast, Posten 1 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
-       "4085)" +
-           datei("2. Zeile, 13. Wert"),
+       "4085)",
+       datei(2, 13),
        4.0},
       {"surcharge item inclined 10°", "W2", posten,
        "\n 10  -1.000000e+00  -1.000000e+00  -1.000000e+00  4.500000e+01  0  0.000000e+00  0.000000e+00  "
        "0.000000e+00  1.000000e+01  0.000000e+00  0.000000e+00  0  0  1  ",
-       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp +
-           datei("2. Zeile, 10. Wert"),
+       "Neigung der Lastfläche (1. Auflast, Posten 1 im Bodenprofil) = 10.00 °: muss 0 sein (waagerecht)"_cp,
+       datei(2, 10),
        10.0},
       // A positive minimum earth pressure, which the sheet shows as "ohne": its OK mends it.
       {"minimum earth pressure 0.30", "W2", "  1.000000e+00  -1.000000e+00  0.000000e+00  0.000000e+00  ",
        "  1.000000e+00  3.000000e-01  0.000000e+00  0.000000e+00  ",
-       "Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)", 0.0},
+       "Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)", keine, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -331,15 +336,23 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     Write_File(dir / "edited.INP", text);
     Kellerwand* w = Read_Wall(dir / "edited.INP");
     ASSERT_NE(w, nullptr);
+    const std::size_t version = text.find(" 1.270000  # Datenversionsnummer");
+    ASSERT_NE(version, std::string::npos);
+    const int v = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(version), '\n'));
+    const std::string grund =
+        c.grund + (c.stelle.zeile == 0 ? std::string()
+                                       : " (nur in der Eingabedatei edited.INP zu ändern: Zeile "_cp +
+                                             std::to_string(v + c.stelle.zeile) + ", " + std::to_string(c.stelle.wert) +
+                                             ". Wert)");
     const std::vector<std::string> lines = All_Lines(Parse(Report_Bytes(w)));
     EXPECT_TRUE(Contains(lines, "Datenfehler !!!")) << Dump(lines);
-    EXPECT_TRUE(Contains(lines, c.grund)) << cp850::To_Utf8(c.grund) << Dump(lines);
+    EXPECT_TRUE(Contains(lines, grund)) << cp850::To_Utf8(grund) << Dump(lines);
     EXPECT_FALSE(Contains(lines, "Erddruckkraft")) << Dump(lines);
     const std::string saved = Read_File(Save(w, "saved.INP"));
     EXPECT_TRUE(saved == text) << "the file saved is not the file read";
-    // The saved file holds the refused value at the place the line names.
-    if (const Blockstelle s = Genannte_Stelle(c.grund); s.zeile > 0) {
-      const std::string gespeichert = Wert_Im_Bodenprofil(saved, s.zeile, s.wert);
+    // The file read (and saved, the same bytes) holds the refused value at the place the line names.
+    if (const Dateistelle s = Genannte_Stelle(grund); s.zeile > 0) {
+      const std::string gespeichert = Wert_In_Zeile(text, s.zeile, s.wert);
       EXPECT_NE(gespeichert, "(none)");
       EXPECT_EQ(std::strtod(gespeichert.c_str(), nullptr), c.wert) << gespeichert;
     }

@@ -85,6 +85,7 @@ class CalculatedReportTest : public ReportTest {
     Kellerwand* w = New_Wall();
     EXPECT_EQ(Read_Kellerwand(f, w), 0) << Messages();
     std::fclose(f);
+    Set_Eingabedatei(w, path.filename().string());  // as the program names its input file
     return w;
   }
   // Reads the sample wall NAME of examples/ (the working files keep the prefix W1).

@@ -29,7 +29,6 @@
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_text.h"
 #include "case_folder.h"
-#include "earth/soil_block_text.h"
 #include "qwt/message_log.h"
 #include "qwt/shell.h"
 #include "qwt/shell_reset.h"
@@ -58,24 +57,41 @@ inline void Write_File(const fs::path& p, const std::string& text) {
 // What the writer puts into a fresh stream.
 using record_test::Written;
 
-// The place in the soil block that a refusal of a value only the input file holds names
-// ("... (nur in der Eingabedatei zu ändern: Bodenprofil, N. Zeile, M. Wert)", CP850): {N, M}, or
-// {0, 0} when the line names none.
-struct Blockstelle {
+// The place in the input file that a refusal of a value only the file holds names
+// ("... (nur in der Eingabedatei NAME zu ändern: Zeile N, M. Wert)", CP850): the file's name, N and
+// M; {"", 0, 0} when the line names none.
+struct Dateistelle {
+  std::string datei;
   int zeile = 0, wert = 0;
 };
-inline Blockstelle Genannte_Stelle(const std::string& grund) {
-  const std::string vor = " (nur in der Eingabedatei zu \x84ndern: Bodenprofil, ";
+inline Dateistelle Genannte_Stelle(const std::string& grund) {
+  const std::string vor = " (nur in der Eingabedatei ";
+  const std::string mitte = " zu \x84ndern: Zeile ";
   const std::size_t k = grund.rfind(vor);
-  Blockstelle s;
-  if (k == std::string::npos ||
-      std::sscanf(grund.c_str() + k + vor.size(), "%d. Zeile, %d. Wert)", &s.zeile, &s.wert) != 2)
+  const std::size_t m = k == std::string::npos ? k : grund.find(mitte, k);
+  Dateistelle s;
+  if (m == std::string::npos ||
+      std::sscanf(grund.c_str() + m + mitte.size(), "%d, %d. Wert)", &s.zeile, &s.wert) != 2)
     return {};
+  s.datei = grund.substr(k + vor.size(), m - k - vor.size());
   return s;
 }
 
-// The text of a value in an input file's soil block as a person counts to it.
-using earth_test::Wert_Im_Bodenprofil;
+// The `wert`-th value (blank-separated) of the `zeile`-th line of a file's text, as a person
+// counts them in an editor (both from 1; a line ends at its line feed, a CR before it is white
+// space); "(none)" where the text has no such line or value.
+inline std::string Wert_In_Zeile(const std::string& text, int zeile, int wert) {
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 0; n < zeile; ++n)
+    if (!std::getline(in, line)) return "(none)";
+  if (zeile < 1 || wert < 1) return "(none)";
+  std::istringstream werte(line);
+  std::string gefunden;
+  for (int m = 0; m < wert; ++m)
+    if (!(werte >> gefunden)) return "(none)";
+  return gefunden;
+}
 
 // A stream holding the text, at its start (close with fclose).
 inline FILE* Stream(const std::string& text) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "wall/input_places.h"
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
 #include "bemop/mw_bemop.h"
@@ -425,6 +428,14 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
 
 // The default wall's slope record followed by a second slope segment (a berm of 0.5 m, then 1.0
 // m rising 0.5 m), which no sheet shows: the main sheet edits the one slope.
+// The line (from 1) of a wall file's text that holds the soil block's version line
+// " 1.270000  # Datenversionsnummer"; 0 when none does.
+int Zeile_Der_Blockversion(const std::string& text) {
+  const std::size_t k = text.find(" 1.270000  # Datenversionsnummer");
+  if (k == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(k), '\n'));
+}
+
 void Zweiter_Boeschungsabschnitt(Kellerwand* w) {
   Bodenprofil& p = w->Bodenprofil;
   p.boeschungen =
@@ -530,13 +541,12 @@ TEST_F(WallInputCheck, SoilBlockSettingsNoSheetShowsAreRefusedByName) {
 
 // A refused value says where it is mended. A value no sheet shows stands only in the input file,
 // where it is changed: the sheets' OK refuses it again and cannot change it; the refusal names its
-// place in the soil block (AValueOnlyTheFileHoldsIsNamedWhereTheSavedFileHoldsIt). The minimum
+// place in the file the wall was read from (AValueOnlyTheFileHoldsIsNamedWhereTheFileHoldsIt),
+// and only "in the input file" for a wall that was read from none, as these. The minimum
 // earth pressure and the second layer's wall friction are written by the OK of the sheet
 // "NACHWEISPARAMETER" (the minimum as -1 or 0, the first layer's wall friction into both layers).
 TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
-  const auto datei = [](const char* stelle) {
-    return " (nur in der Eingabedatei zu ändern: Bodenprofil, "_cp + std::string(stelle) + ")";
-  };
+  const std::string datei = " (nur in der Eingabedatei zu ändern)"_cp;
   const std::string blatt = " (wird mit OK im Blatt NACHWEISPARAMETER gesetzt)";
   const std::string beide = " (wird mit OK im Blatt NACHWEISPARAMETER für beide Schichten gesetzt)"_cp;
   const struct {
@@ -547,41 +557,41 @@ TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
       {"overburden", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = 1.0; },
        " Überdeckung über der obersten Schicht = 1.00 m: muss 0 sein (der Boden beginnt an der "
        "Geländeoberfläche)"_cp +
-           datei("13. Zeile, 2. Wert")},
+           datei},
       {"cohesion factor", [](Kellerwand* w) { w->Bodenprofil.kohaesion_aktiv = 2.0; },
        " Kohäsionsfaktor der Erddruckseite = 2.00: muss 1 sein (Kohäsion c der Schichten wie eingegeben)"_cp +
-           datei("19. Zeile, 6. Wert")},
+           datei},
       {"sliding surfaces", [](Kellerwand* w) { w->Bodenprofil.gleitflaechen_modus = 1; },
        " Ansatz der Gleitflächenwinkel = 1: muss 0 sein (aus Wandneigung, Geländeneigung und Wandreibung)"_cp +
-           datei("19. Zeile, 2. Wert")},
+           datei},
       {"slope segments", Zweiter_Boeschungsabschnitt,
        " Anzahl der Böschungsabschnitte = 2: muss 1 sein (die Böschung des Hauptblatts)"_cp +
-           datei("13. Zeile, 4. Wert")},
+           datei},
       {"upper wall inclination", [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; },
        std::string(" Wandneigung \xE0 (\x81"
                    "ber der obersten Schicht)") +
-           " = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei("18. Zeile, 2. Wert")},
+           " = 10.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
       {"wall inclination in layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].alpha = 80.0; },
        std::string(" Wandneigung \xE0 (Schicht 2)") +
-           " = 80.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei("16. Zeile, 12. Wert")},
+           " = 80.00 °: muss 0 sein (senkrechte Wandrückseite)"_cp + datei},
       {"minimum factor", [](Kellerwand* w) { w->Bodenprofil.mindest_faktor = 2.0; },
        " Faktor des Mindesterddrucks = 2.00: muss 1 sein (Mindesterddruck und Verdichtungserddruck wie "
        "berechnet)" +
-           datei("19. Zeile, 10. Wert")},
+           datei},
       {"reference length", [](Kellerwand* w) { w->ErddruckParam.bezugslaenge = 2.0; },
        " Bezugslänge der Erddruckverteilung = 2.00 m: muss -1 sein (Erddruck je m Wand)"_cp +
-           datei("20. Zeile, 5. Wert")},
+           datei},
       {"second load value", [](Kellerwand* w) { w->ErddruckParam.lastwert2 = 5.0; },
        " zweiter Lastwert der Erddruckverteilung = 5.00: muss -1 sein (ohne Lastwert)" +
-           datei("20. Zeile, 7. Wert")},
+           datei},
       {"surcharge item of method 4", [](Kellerwand* w) { w->Bodenprofil.lasten[9].beiwert_verfahren = 4; },
        " Beiwertverfahren (5. Auflast, Posten 10 im Bodenprofil) = 4: muss 0 sein (Erddruckbeiwerte nach DIN "
        "4085)" +
-           datei("11. Zeile, 12. Wert")},
+           datei},
       {"surcharge item length", [](Kellerwand* w) { w->Bodenprofil.lasten[2].laenge = 2.0; },
        " Lastlänge parallel zur Wand (2. Auflast, Posten 3 im Bodenprofil) = 2.00 m: muss -1 sein "
        "(unbegrenzt)"_cp +
-           datei("4. Zeile, 3. Wert")},
+           datei},
       {"minimum earth pressure 0.30", [](Kellerwand* w) { w->Bodenprofil.mindesterddruck = 0.3; },
        " Mindesterddruck = 0.30: nicht in der Liste (negativ: automatisch, 0: ohne)" + blatt},
       {"δa/φ' of layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 0.5; },
@@ -609,29 +619,31 @@ TEST_F(WallInputCheck, ARefusedValueSaysWhereItIsMended) {
   }
 }
 
-// A value that only the input file holds is refused with its place in the soil block of the file
-// this program saves: "Bodenprofil, N. Zeile, M. Wert", the lines counted from the one after the
-// block's version line " 1.270000  # Datenversionsnummer" (empty lines too), the values of a line
-// from 1. The wall saved, the N-th line after the version line holds the refused value as its M-th
-// value, for every value the refusals name so.
-// The places by hand, from the block's layout for the default wall (ten surcharge items, one slope
-// segment, two layers; every list ends with an empty line): line 1 the DIN 4085 edition; lines 2
-// to 11 the surcharge items 1 to 10 (17 values each, the count in front of item 1: its k-th value
-// is the line's (k+1)-th); line 12 empty; line 13 the overburden switch, its thickness and unit
-// weight, the segment count and the segment's 5 values; line 14 empty; lines 15 and 16 the layers
-// (16 values, the count in front of layer 1); line 17 empty; line 18 the top depth and the upper
-// wall inclination; line 19 the profile's settings (water level, sliding-angle mode, active
-// share, at-rest limit, the passive and the active cohesion switch, minimum earth pressure,
-// compaction pressure, z_2, minimum factor, ...); line 20 the parameter block (top, foot,
-// intermediate layer, its extent, reference length, load value, second load value). Each value is
-// set apart from its neighbours in the line, so that a place one off reads another number; the
-// load value stands beside an equal number in its line (a foot at 7.50 m).
-TEST_F(WallInputCheck, AValueOnlyTheFileHoldsIsNamedWhereTheSavedFileHoldsIt) {
+// A value that only the input file holds is refused with its place in the file the wall was read
+// from: " (nur in der Eingabedatei W1_01.INP zu ändern: Zeile N, M. Wert)", N the file's line as an
+// editor counts it (from 1 at the file's first line), M the value's place in that line (from 1).
+// The wall saved as this program saves it and read from that file: its line N holds the refused
+// value as its M-th value, read back from the file's text.
+// The places by hand, from the soil block's layout for the default wall, its lines counted from the
+// block's version line " 1.270000  # Datenversionsnummer" (the file's line v: the block's line k is
+// the file's line v + k), empty lines too (ten surcharge items, one slope segment, two layers;
+// every list ends with an empty line): line 1 the DIN 4085 edition; lines 2 to 11 the surcharge
+// items 1 to 10 (17 values each, the count in front of item 1: its k-th value is the line's
+// (k+1)-th); line 12 empty; line 13 the overburden switch, its thickness and unit weight, the
+// segment count and the segment's 5 values; line 14 empty; lines 15 and 16 the layers (16 values,
+// the count in front of layer 1); line 17 empty; line 18 the top depth and the upper wall
+// inclination; line 19 the profile's settings (water level, sliding-angle mode, active share,
+// at-rest limit, the passive and the active cohesion switch, minimum earth pressure, compaction
+// pressure, z_2, minimum factor, ...); line 20 the parameter block (top, foot, intermediate layer,
+// its extent, reference length, load value, second load value). Each value is set apart from its
+// neighbours in the line, so that a place one off reads another number; the load value stands
+// beside an equal number in its line (a foot at 7.50 m).
+TEST_F(WallInputCheck, AValueOnlyTheFileHoldsIsNamedWhereTheFileHoldsIt) {
   const struct {
     const char* was;
     std::function<void(Kellerwand*)> setze;
     double wert;         // the refused value
-    const char* stelle;  // "N. Zeile, M. Wert", by hand
+    const char* stelle;  // "N. Zeile, M. Wert", N counted from the block's version line, by hand
   } faelle[] = {
       {"overburden -1.00 m", [](Kellerwand* w) { w->Bodenprofil.ueberdeckung_dicke = -1.0; }, -1.0,
        "13. Zeile, 2. Wert"},
@@ -684,16 +696,71 @@ TEST_F(WallInputCheck, AValueOnlyTheFileHoldsIsNamedWhereTheSavedFileHoldsIt) {
     Kellerwand* w = Default_Wall();
     Grundwand(w);
     f.setze(w);
+    const std::string text = Write_Text(w);
+    Kellerwand* gelesen = Read_Text(text);
+    Set_Eingabedatei(gelesen, "W1_01.INP");
     std::string grund;
-    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
-    const wall_test::Blockstelle s = wall_test::Genannte_Stelle(grund);
-    EXPECT_EQ(std::to_string(s.zeile) + ". Zeile, " + std::to_string(s.wert) + ". Wert", f.stelle)
+    EXPECT_EQ(Check_Kellerwand_Eingabe(gelesen, &grund), 1);
+    const wall_test::Dateistelle s = wall_test::Genannte_Stelle(grund);
+    EXPECT_EQ(s.datei, "W1_01.INP") << cp850::To_Utf8(grund);
+    const int v = Zeile_Der_Blockversion(text);
+    EXPECT_EQ(std::to_string(s.zeile - v) + ". Zeile, " + std::to_string(s.wert) + ". Wert", f.stelle)
         << cp850::To_Utf8(grund);
-    // The saved file holds the refused value there, as its writer writes it.
-    const std::string gespeichert = wall_test::Wert_Im_Bodenprofil(Write_Text(w), s.zeile, s.wert);
-    EXPECT_NE(gespeichert, "(none)");
-    EXPECT_EQ(std::strtod(gespeichert.c_str(), nullptr), f.wert) << gespeichert;
+    // The file holds the refused value there.
+    const std::string in_der_datei = wall_test::Wert_In_Zeile(text, s.zeile, s.wert);
+    EXPECT_NE(in_der_datei, "(none)");
+    EXPECT_EQ(std::strtod(in_der_datei.c_str(), nullptr), f.wert) << in_der_datei;
   }
+}
+
+// A value the file does not hold is never named with a place of the file, only "in the input file":
+// a value in a slot the reader added (the ten surcharge items at their defaults that replace a list
+// of three: the file's second item with a length of 2 m is not read, the record's second item is
+// the program's, and 2 m there is not the file's, even where the file holds 2 m at the place of
+// that item's length), and a value the record holds other than the file's at that place (the third
+// item's length, -1 in the file, 2 m in the record, as a change since the file was read would leave
+// it).
+TEST_F(WallInputCheck, AValueTheFileDoesNotHoldHasNoPlace) {
+  const std::string ohne = " (nur in der Eingabedatei zu ändern)"_cp;
+  Kellerwand* w = Default_Wall();
+  Grundwand(w);
+  const std::string text = Write_Text(w);
+  const auto grund_von = [&](const std::string& datei, const std::function<void(Kellerwand*)>& setze) {
+    Kellerwand* r = Read_Text(datei);
+    Set_Eingabedatei(r, "W1_01.INP");
+    setze(r);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(r, &grund), 1);
+    return grund;
+  };
+  const auto endet = [&ohne](const std::string& grund) {
+    return grund.size() >= ohne.size() && grund.compare(grund.size() - ohne.size(), ohne.size(), ohne) == 0;
+  };
+  // Three surcharge items in the file (the block's line 2 holds the count and item 1).
+  std::vector<std::string> l;
+  {
+    std::istringstream in(text);
+    for (std::string x; std::getline(in, x);) l.push_back(x);
+  }
+  const std::size_t erste = static_cast<std::size_t>(Zeile_Der_Blockversion(text)) + 1;  // 0-based
+  ASSERT_EQ(l[erste].rfind(" 10 ", 0), 0u) << l[erste];
+  l[erste].replace(0, 4, " 3 ");
+  l.erase(l.begin() + static_cast<std::ptrdiff_t>(erste) + 3, l.begin() + static_cast<std::ptrdiff_t>(erste) + 10);
+  std::string drei;
+  for (const std::string& x : l) drei += x + "\n";
+  drei = record_test::Replace_Token(drei, static_cast<int>(erste) + 2, 3, "2.000000e+00");  // item 2's length
+  EXPECT_EQ(Read_Text(drei)->Bodenprofil.lasten[1].laenge, -1.0);  // not read
+  const std::string ersetzt = grund_von(drei, [](Kellerwand* r) { r->Bodenprofil.lasten[1].laenge = 2.0; });
+  EXPECT_TRUE(endet(ersetzt)) << cp850::To_Utf8(ersetzt);
+  const std::string geaendert = grund_von(text, [](Kellerwand* r) { r->Bodenprofil.lasten[2].laenge = 2.0; });
+  EXPECT_TRUE(endet(geaendert)) << cp850::To_Utf8(geaendert);
+  // The control: the same length in the file is named at its place (item 3's length: the block's
+  // line 4, its 3rd value).
+  const int v = Zeile_Der_Blockversion(text);
+  const std::string lang = record_test::Replace_Token(text, v + 4, 3, "2.000000e+00");
+  const wall_test::Dateistelle s = wall_test::Genannte_Stelle(grund_von(lang, [](Kellerwand*) {}));
+  EXPECT_EQ(s.zeile, v + 4);
+  EXPECT_EQ(s.wert, 3);
 }
 
 // The second layer's wall friction differing from the first one's prints both values with the
