@@ -23,6 +23,7 @@
 #include "earth/pressure_rows.h"
 #include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
+#include "wallcalc/wall_calculation.h"
 #include "text/cp850.h"
 #include "bemop/grade_lists.h"
 #include "extremes/lc_model.h"
