@@ -139,32 +139,7 @@ int Check_Schicht(const Kellerwand* w, Bodenschicht* s) {
   if (s->phi < 1.0 || s->phi > 89.0) return 1;
   if (Kellerwand_Boeschungswinkel(w) > s->phi + 0.001) return 1;
   if (w->Grundwasser && s->gamma_unter_wasser > s->gamma + 0.001) return 1;
-  // Any negative K_gh means "computed" (the report says so and the earth pressure computes it).
-  if (s->Kagh_vorgabe < 0.0) {
-    s->Kagh_vorgabe = -1.0;  // computed
-    s->K0h_vorgabe = -1.0;
-    s->Kch_vorgabe = -1.0;
-    s->k_gegeben = 0;
-  } else if (s->Kagh_vorgabe > 1.0) {
-    s->Kagh_vorgabe = 1.0;
-    s->K0h_vorgabe = 1.0;
-  } else {
-    if (s->K0h_vorgabe < 0.0) {
-      // K_0h computed beside a given K_gh: the coefficient at rest of DIN 4085 for the layer's
-      // soil weight on level ground, as the soil sheet proposes it.
-      const Bodenprofil& p = w->Bodenprofil;
-      const double delta = std::fabs(Get_Wandreibungswinkel(1, s));
-      double K = 0.0, K0 = 0.0, delta0 = 0.0;
-      Calc_Kgh(p.din4085_ausgabe, 1, 'g', 1.0, s->alpha, 0.0, delta, s->phi, p.phi_grenze_passiv,
-               p.passiv_verfahren, &K, &K0, &delta0);
-      s->K0h_vorgabe = std::max(K0, K);
-      s->k_gegeben &= ~BODEN_K0H_GEGEBEN;  // the program's value, not given
-    }
-    if (s->K0h_vorgabe > 1.0) s->K0h_vorgabe = 1.0;
-    if (s->K0h_vorgabe < s->Kagh_vorgabe) s->K0h_vorgabe = s->Kagh_vorgabe;  // K0 ≥ Ka
-  }
-  if (s->Kch_vorgabe > 1.0) s->Kch_vorgabe = 1.0;
-  if (s->delta_a_faktor > 1.0) s->delta_a_faktor = 1.0;
+  Normalise_Schicht_Beiwerte(w, s);
   return 0;
 }
 
@@ -216,6 +191,35 @@ void Complete_Querbewehrung(StbBemop* s) {
 }
 
 }  // namespace
+
+void Normalise_Schicht_Beiwerte(const Kellerwand* w, Bodenschicht* s) {
+  // Any negative K_gh means "computed" (the report says so and the earth pressure computes it).
+  if (s->Kagh_vorgabe < 0.0) {
+    s->Kagh_vorgabe = -1.0;  // computed
+    s->K0h_vorgabe = -1.0;
+    s->Kch_vorgabe = -1.0;
+    s->k_gegeben = 0;
+  } else if (s->Kagh_vorgabe > 1.0) {
+    s->Kagh_vorgabe = 1.0;
+    s->K0h_vorgabe = 1.0;
+  } else {
+    if (s->K0h_vorgabe < 0.0) {
+      // K_0h computed beside a given K_gh: the coefficient at rest of DIN 4085 for the layer's
+      // soil weight on level ground, as the soil sheet proposes it.
+      const Bodenprofil& p = w->Bodenprofil;
+      const double delta = std::fabs(Get_Wandreibungswinkel(1, s));
+      double K = 0.0, K0 = 0.0, delta0 = 0.0;
+      Calc_Kgh(p.din4085_ausgabe, 1, 'g', 1.0, s->alpha, 0.0, delta, s->phi, p.phi_grenze_passiv,
+               p.passiv_verfahren, &K, &K0, &delta0);
+      s->K0h_vorgabe = std::max(K0, K);
+      s->k_gegeben &= ~BODEN_K0H_GEGEBEN;  // the program's value, not given
+    }
+    if (s->K0h_vorgabe > 1.0) s->K0h_vorgabe = 1.0;
+    if (s->K0h_vorgabe < s->Kagh_vorgabe) s->K0h_vorgabe = s->Kagh_vorgabe;  // K0 ≥ Ka
+  }
+  if (s->Kch_vorgabe > 1.0) s->Kch_vorgabe = 1.0;
+  if (s->delta_a_faktor > 1.0) s->delta_a_faktor = 1.0;
+}
 
 double Kellerwand_Boeschungswinkel(const Kellerwand* w) {
   const Bodenprofil& p = w->Bodenprofil;

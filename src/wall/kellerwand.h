@@ -176,6 +176,17 @@ int Init_Kellerwand(Kellerwand* wall);
 // 0 the data can be calculated, 1 bad data; derives and corrects values on the way. A backfill
 // lower than KW_MINDEST_ANSCHUETTHOEHE is no backfill: the wall is computed without soil.
 int Check_Kellerwand(Kellerwand* wall);
+// The normalisation of one soil layer's earth-pressure coefficients that Check_Kellerwand applies
+// to every layer on the wall (after the tests that refuse a layer; this refuses nothing): a
+// negative K_gh makes K_gh, K_0h and K_ch computed (-1, none given); a K_gh above 1 becomes 1 and
+// K_0h with it; otherwise a K_0h computed beside a given K_gh takes DIN 4085's coefficient at rest
+// of the layer on level ground, a K_0h above 1 becomes 1 and one below K_gh is raised to K_gh; a
+// K_ch above 1 becomes 1; a δa/φ' above 1 becomes 1 (|δa| ≤ φ'). A horizontal coefficient above 1
+// would press harder than the vertical stress, more than DIN 4085's pressure at rest (K_0 = 1 −
+// sin φ', below 1) ever does, and the pressure at rest is never below the active one (the active
+// state is reached as the wall yields from the state at rest): K_agh ≤ K_0h ≤ 1. K_ch limited to 1
+// takes less relief by cohesion than a larger one, on the safe side.
+void Normalise_Schicht_Beiwerte(const Kellerwand* wall, Bodenschicht* schicht);
 inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
 // A masonry wall's ring beam less than this below the head, or below the thinner upper wall, or
 // beside that wall, is no support of the wall: the data check sets its spring to 0. m.

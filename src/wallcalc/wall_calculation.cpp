@@ -77,7 +77,10 @@ int Datenfehler(FILE* f, const std::string& grund) {
 // that layer everywhere, so a record behind it (every wall holds two, the second shown by no
 // sheet and no page) takes its soil for the run; two declared layers are layer 1 down to its
 // depth z_2 and layer 2 below it, also where z_2 lies below the foot (the wall then holds one
-// layer; the report prints both as declared). The report driver gives the records back as read.
+// layer; the report prints both as declared, layer 2 with its coefficients normalised here as the
+// record's check normalises a layer on the wall, `Normalise_Schicht_Beiwerte`: the run takes none
+// of them, only its φ and δ, which that leaves as they are). The report driver gives the records
+// back as read.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
@@ -114,6 +117,7 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     b.schichten[0].dicke = p.fuss;
   } else if (b.schichten[0].dicke > p.fuss) {
     // Layer 1 reaches below the foot: the wall holds one layer; layer 2 still lies below z_2.
+    for (int i = 1; i < angegeben; ++i) Normalise_Schicht_Beiwerte(&w, &b.schichten[i]);
     w.Schichtanzahl = 1;
   }
 }

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -199,14 +200,26 @@ TEST_F(CalculatedCohesiveSoil, EveryNegativeMinimumIsComputedAsAutomatic) {
 // cohesion's share e_ch beside the soil weight's and heads their sum e_a,g+c,h only where a row of
 // the wall carries cohesion, never a column of 0 for a cohesive layer the wall does not hold: a
 // layer 2 that begins at or below the foot (W2 with its strip of 300 kN/m², layer 1 down to 100 m
-// or to the foot at 2.40 m; W1's soils under a backfill of 0.10 m, layer 2 from 1.20 m) draws
-// e_agh alone, the report equal to its twin whose layer 2 has c = 0 (but for page 1's layer 2).
-// A cohesive layer on the wall draws its share (DIN 4085:2017 6.2.1, Gl. (10), plane sliding
-// surfaces, α = β = 0): K_ach = 2 cos φ cos δ / (1 + sin(φ + δ)), e_ach = −K_ach c:
+// or to the foot at 2.40 m; W1's soils under a backfill of 0.10 m, layer 2 from 1.20 m; W1 with
+// z_2 = 2.60 m) draws e_agh alone, the report equal to its twin whose layer 2 has c = 0 (but for
+// page 1's layer 2). A cohesive layer on the wall draws its share (DIN 4085:2017 6.2.1, e_ah =
+// K_agh Σγh − K_ach c, plane sliding surfaces, α = β = 0, Gl. (7) and (10)):
+// K_agh = cos²φ / [1 + √(sin(φ + δ) sin φ / cos δ)]², K_ach = 2 cos φ cos δ / (1 + sin(φ + δ)):
 //   W1's layer 2 from 1.20 m, φ 30°, δ 20°, c 2 kN/m²: K_ach = 2 · 0.8660 · 0.9397 / 1.7660 =
 //   0.9216, e_ach = −1.84 kN/m² (label "-1.8");
 //   W2's layer 1 with c 2 kN/m² (layer 2 below 100 m without), φ 32.5°, δ 21.67°: K_ach =
 //   2 · 0.8434 · 0.9294 / 1.8106 = 0.8658, e_ach = −1.73 kN/m² (label "-1.7").
+// W1 without ground water holds its cohesive layer in one row, 1.20 m to the foot at 2.45 m (with
+// water it splits at 1.60 m), the foot's row: K_agh = 0.75 / (1 + √(0.7660 · 0.5 / 0.9397))² =
+// 0.75 / 1.6384² = 0.2794, Σγh = 18 · 1.20 + 19 · 1.25 = 45.35 kN/m² at the foot, e_agh = 0.2794 ·
+// 45.35 = 12.67 (label "12.7", the soil weight's share drawn without the cohesion's), e_ach = −2 ·
+// 0.9216 = −1.84 from 1.20 to 2.45 m (label "-1.8"), e_a,g+c,h = 12.67 − 1.84 = 10.83 ("10.8"; the
+// soil table's e_ah, with its c_cal 2.00 and K_ach 0.922, above the minimum 0.179 · 45.35 = 8.12).
+// With the earth-pressure table off, the diagram's components are listed under its heading with
+// their titles: e_agh "… infolge Bodengewicht (ohne Kohäsion)", e_ch "… infolge Kohäsion" and
+// e_a,g+c,h where the wall holds cohesion; e_agh "… infolge Bodengewicht" alone where it does not
+// (W1 with z_2 = 2.60 m: a cohesive layer below the foot gives the ordinates no cohesion to be
+// without).
 TEST_F(CalculatedCohesiveSoil, CohesionIsDrawnOnlyWhereTheWallHoldsIt) {
   using Aendern = std::function<void(Kellerwand*)>;
   const auto w2 = [](double z2) {
@@ -217,24 +230,51 @@ TEST_F(CalculatedCohesiveSoil, CohesionIsDrawnOnlyWhereTheWallHoldsIt) {
       w->Bodenprofil.schichten[1].kohaesion = 2.0;
     };
   };
+  const auto trocken = [](bool tabelle) {
+    return [tabelle](Kellerwand* w) {
+      w->Grundwasser = 0;
+      w->Druck.Druck_Erddruck_Tabelle = tabelle ? 1 : 0;
+    };
+  };
+  const auto unter_dem_fuss = [](Kellerwand* w) {
+    w->Bodenprofil.schichten[0].dicke = 2.60;
+    w->Druck.Druck_Erddruck_Tabelle = 0;
+  };
+  const std::string ch = "e\xCE\\ch\xCEr", summe = "e\xCE\\a,g+c,h\xCEr", agh = "e\xCE\\agh\xCEr";
+  const std::string gewicht = agh + "\xCEthoriz. aktiver Erddruck infolge Bodengewicht";
+  const std::vector<std::string> liste_mit{
+      gewicht + " (ohne Koh\x84sion)", ch + "\xCEthoriz. Entlastung infolge Koh\x84sion",
+      summe + "\xCEthoriz. aktiver Erddruck infolge Bodengewicht und Koh\x84sion"};
   const struct {
     const char* fall;
     const char* probe;
     Aendern aendern;
-    const char* e_ch;  // the cohesion's label; none: no share drawn
+    const char* e_ch;                // the cohesion's label; none: no share drawn
+    std::vector<std::string> fuss;   // the foot's labels of e_agh and e_a,g+c,h; none: not read
+    std::vector<std::string> liste;  // the component list (the table off); none: not read
   } faelle[] = {
-      {"W2, layer 2 below 100 m", "W2", w2(100.0), nullptr},
-      {"W2, layer 2 from the foot", "W2", w2(2.40), nullptr},
-      {"W1 under 0.10 m of backfill", "W1", [](Kellerwand* w) { w->Freihoehe = w->Wandhoehe - 0.10; },
-       nullptr},
-      {"W1", "W1", [](Kellerwand*) {}, "-1.8"},
-      {"W2, layer 1 cohesive", "W2",
+      {"W2, layer 2 below 100 m", "W2", w2(100.0), nullptr, {}, {}},
+      {"W2, layer 2 from the foot", "W2", w2(2.40), nullptr, {}, {}},
+      {"W1 under 0.10 m of backfill",
+       "W1",
+       [](Kellerwand* w) { w->Freihoehe = w->Wandhoehe - 0.10; },
+       nullptr,
+       {},
+       {}},
+      {"W1", "W1", [](Kellerwand*) {}, "-1.8", {}, {}},
+      {"W2, layer 1 cohesive",
+       "W2",
        [&](Kellerwand* w) {
          w2(100.0)(w);
          w->Bodenprofil.schichten[0].kohaesion = 2.0;
          w->Bodenprofil.schichten[1].kohaesion = 0.0;
        },
-       "-1.7"},
+       "-1.7",
+       {},
+       {}},
+      {"W1 dry", "W1", trocken(true), "-1.8", {"12.7", "10.8"}, {}},
+      {"W1 dry, the table off", "W1", trocken(false), "-1.8", {"12.7", "10.8"}, liste_mit},
+      {"W1 with z_2 = 2.60 m, the table off", "W1", unter_dem_fuss, nullptr, {}, {gewicht}},
   };
   const auto bericht = [&](const char* probe, const Aendern& aendern, double c2) {
     Kellerwand* w = Sample(probe);
@@ -249,12 +289,19 @@ TEST_F(CalculatedCohesiveSoil, CohesionIsDrawnOnlyWhereTheWallHoldsIt) {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0) << Messages();
     return Read_File(dir / "W1_01.ZEV");
   };
-  const std::string ch = "e\xCE\\ch\xCEr", summe = "e\xCE\\a,g+c,h\xCEr", agh = "e\xCE\\agh\xCEr";
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     const std::string text = bericht(f.probe, f.aendern, -1.0);
-    const std::vector<ZevCommand> diagramm = Diagram_After(Parse(text), "\xCEHaktiver Erddruck\xCEr");
+    const ZevDocument doc = Parse(text);
+    const std::vector<ZevCommand> diagramm = Diagram_After(doc, "\xCEHaktiver Erddruck\xCEr");
     const std::vector<std::string> namen = Diagram_Components(diagramm);
+    if (!f.liste.empty()) {
+      std::vector<std::string> liste;
+      for (const std::string& l :
+           Section(All_Lines(doc), "\xCEHaktiver Erddruck\xCEr", "\xCEHErdruhedruck\xCEr"))
+        if (l.find("\xCEt") != std::string::npos) liste.push_back(l);
+      EXPECT_EQ(liste, f.liste) << Dump(liste);
+    }
     if (f.e_ch == nullptr) {
       EXPECT_EQ(namen, std::vector<std::string>{agh});
       const std::string zwilling = Without_Second_Layer(bericht(f.probe, f.aendern, 0.0));
@@ -263,16 +310,33 @@ TEST_F(CalculatedCohesiveSoil, CohesionIsDrawnOnlyWhereTheWallHoldsIt) {
       continue;
     }
     EXPECT_EQ(namen, (std::vector<std::string>{agh, ch, summe}));
-    // The cohesion's labels: from its title to the next one.
-    std::vector<std::string> werte;
-    bool in = false;
+    // Each component's labels: from its title to the next one.
+    std::map<std::string, std::vector<std::string>> werte;
+    std::string titel;
     for (const ZevCommand& c : diagramm) {
       if (c.code == 9 && c.text.rfind("e\xCE\\", 0) == 0)
-        in = c.text == ch;
-      else if (in && c.code == 10)
-        werte.push_back(c.text);
+        titel = c.text;
+      else if (!titel.empty() && c.code == 10)
+        werte[titel].push_back(c.text);
     }
-    EXPECT_TRUE(std::find(werte.begin(), werte.end(), f.e_ch) != werte.end()) << Dump(werte);
+    const auto hat = [&](const std::string& name, const std::string& wert) {
+      const std::vector<std::string>& w = werte[name];
+      return std::find(w.begin(), w.end(), wert) != w.end();
+    };
+    EXPECT_TRUE(hat(ch, f.e_ch)) << Dump(werte[ch]);
+    if (f.fuss.empty()) continue;
+    EXPECT_TRUE(hat(agh, f.fuss[0])) << Dump(werte[agh]);
+    EXPECT_TRUE(hat(summe, f.fuss[1])) << Dump(werte[summe]);
+    if (!f.liste.empty()) continue;  // (the table off: the components listed instead)
+    // The table's row at the foot: z, Σγh, K_agh, c_cal, K_ach, K_agh,min, e_ah.
+    auto fuss =
+        Rows_At(Lines_Between(All_Lines(doc), "\xCEHaktiver Erddruck\xCEr", "\xCEHErdruhedruck\xCEr"), 2.45);
+    ASSERT_EQ(fuss.size(), 1u);
+    ASSERT_GE(fuss[0].size(), 7u) << Dump(fuss[0]);
+    fuss[0].resize(7);
+    EXPECT_EQ(fuss[0],
+              (std::vector<std::string>{"2.45", "45.35", "0.279", "2.00", "0.922", "0.179", "10.83"}))
+        << Dump(fuss[0]);
   }
 }
 

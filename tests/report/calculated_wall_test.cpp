@@ -23,6 +23,7 @@
 #include "earth/pressure_rows.h"
 #include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
+#include "wallcalc/wall_calculation.h"
 #include "text/cp850.h"
 #include "bemop/grade_lists.h"
 #include "extremes/lc_model.h"
@@ -1076,6 +1077,110 @@ TEST_F(CalculatedWall, CoefficientsOfTheFileCountAsGiven) {
     ASSERT_TRUE(zeile != lines.end()) << Dump(lines);
     EXPECT_EQ(zeile->substr(zeile->find(name) + name.size()), f.oh);
     EXPECT_TRUE(Contains(lines, "Erddruckbeiwert     K\xCE\\gh\xCEr = 0.300")) << Dump(lines);
+  }
+}
+
+// A declared layer 2 that begins below the foot (W1: backfill h_c = 2.45 m, layer 2 from z_2 =
+// 2.451 m; the wall holds one layer) is printed on page 1 with its given coefficients as the same
+// layer on the wall (z_2 = 2.40 m) prints them, normalised as the record's check normalises a layer
+// on the wall, each changed one beside its entered value: K_gh 1.5 used as 1 and K_0h with it (a
+// horizontal coefficient above 1 would press harder than the vertical stress, more than DIN 4085's
+// pressure at rest K_0 = 1 − sin φ' ever does), K_0h 0.6 beside K_gh 0.9 raised to 0.9 (the
+// pressure at rest never below the active one: K_agh ≤ K_0h ≤ 1), K_ch 1.5 used as 1. The run takes
+// no coefficient of a layer below the foot (it gives the wall no row; only its φ 30° and δ 20° shape
+// a surcharge's band): the report is its twin's with layer 2's coefficients computed, but for page
+// 1's layer 2. A layer 2 the record's check refuses (γ' 21 > γ 19) the input check refuses by name
+// first, on the wall and below the foot alike, and page 1 prints it as entered.
+TEST_F(CalculatedWall, DeclaredLayerBelowTheFootIsNormalisedAsOnTheWall) {
+  const std::string gh = "horiz. Erddruckbeiwert     K\xCE\\gh\xCEr",
+                    oh = "horiz. Erdruhedruckbeiwert K\xCE\\0h\xCEr",
+                    ch = "horiz. Koh\x84sionsbeiwert    K\xCE\\ch\xCEr";
+  const struct {
+    const char* fall;
+    double kgh, k0h, kch, gamma_w;
+    std::vector<std::string> zeilen;  // page 1's coefficient lines of layer 2; none: refused
+    const char* abgelehnt;            // the refusal's text
+  } faelle[] = {
+      {"K_gh 1.5",
+       1.5,
+       0.6,
+       1.5,
+       11.0,
+       {gh + " = 1.000 (eingegeben 1.500, begrenzt auf 1.000)",
+        oh + " = 1.000 (eingegeben 0.600, angehoben auf 1.000)",
+        ch + " = 1.000 (eingegeben 1.500, begrenzt auf 1.000)"},
+       nullptr},
+      {"K_gh 0.9 with K_0h 0.6",
+       0.9,
+       0.6,
+       -1.0,
+       11.0,
+       {gh + " = 0.900", oh + " = 0.900 (eingegeben 0.600, angehoben auf 0.900)", ch + " wird berechnet"},
+       nullptr},
+      {"γ' 21 > γ 19",
+       0.9,
+       0.6,
+       -1.0,
+       21.0,
+       {},
+       "Wichte unter Wasser γ' (Schicht 2) = 21.00 kN/m³: größer als die Bodenwichte γ = 19.00 kN/m³"_cp},
+  };
+  // W1 with layer 2 from z_2; its coefficients given (k >= 0) or computed.
+  const auto wand = [&](double z2, double kgh, double k0h, double kch, double gamma_w) {
+    Kellerwand* w = Sample("W1");
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return w;
+    EXPECT_EQ(w->Schichtanzahl, 2);
+    Bodenschicht* s = w->Bodenprofil.schichten;
+    s[0].dicke = z2;
+    s[1].Kagh_vorgabe = kgh, s[1].K0h_vorgabe = k0h, s[1].Kch_vorgabe = kch;
+    s[1].k_gegeben = (kgh >= 0.0 ? BODEN_KGH_GEGEBEN : 0) | (k0h >= 0.0 ? BODEN_K0H_GEGEBEN : 0) |
+                     (kch >= 0.0 ? BODEN_KCH_GEGEBEN : 0);
+    s[1].gamma_unter_wasser = gamma_w;
+    return w;
+  };
+  const auto koeffizienten = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : Section(lines, "\xCEHSchicht 2:", "\xCEHBodenlasten"))
+      if (l.find("beiwert") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    std::vector<std::string> auf_der_wand;
+    for (const double z2 : {2.40, 2.451}) {
+      SCOPED_TRACE(z2);
+      Kellerwand* w = wand(z2, f.kgh, f.k0h, f.kch, f.gamma_w);
+      ASSERT_NE(w, nullptr);
+      const std::vector<std::string> lines = Report(w);
+      const std::string bericht = text;
+      ASSERT_TRUE(Contains(lines, "\xCEHSchicht 2:")) << Dump(lines);
+      if (f.abgelehnt != nullptr) {
+        EXPECT_EQ(Last_Wall_Calculation_Result(), CALC_BAD_WALL_DATA);
+        EXPECT_TRUE(Contains(lines, f.abgelehnt)) << Dump(lines);
+        EXPECT_EQ(koeffizienten(lines),
+                  (std::vector<std::string>{gh + " = 0.900", oh + " = 0.600", ch + " wird berechnet"}))
+            << Dump(lines);
+        continue;
+      }
+      EXPECT_EQ(Last_Wall_Calculation_Result(), CALC_OK) << Dump(lines);
+      const std::vector<std::string> k = koeffizienten(lines);
+      EXPECT_EQ(k, f.zeilen) << Dump(lines);
+      if (z2 < 2.45) {
+        auf_der_wand = k;
+        continue;
+      }
+      EXPECT_EQ(k, auf_der_wand);
+      // The record keeps what was entered.
+      EXPECT_EQ(w->Bodenprofil.schichten[1].Kagh_vorgabe, f.kgh);
+      EXPECT_EQ(w->Bodenprofil.schichten[1].K0h_vorgabe, f.k0h);
+      EXPECT_EQ(w->Bodenprofil.schichten[1].Kch_vorgabe, f.kch);
+      Kellerwand* zwilling = wand(z2, -1.0, -1.0, -1.0, f.gamma_w);
+      ASSERT_NE(zwilling, nullptr);
+      Report(zwilling);
+      EXPECT_TRUE(Without_Second_Layer(bericht) == Without_Second_Layer(text))
+          << First_Difference(Without_Second_Layer(bericht), Without_Second_Layer(text));
+    }
   }
 }
 
