@@ -31,3 +31,15 @@ DifferingDecimals Differing_Decimals(double a, double b, int from, int a_most) {
     if (Read_Apart(a, n, b, n)) return {n, n};
   return {Differing_Decimals_Most, Differing_Decimals_Most};
 }
+
+DifferingDecimals Strict_Sign_Decimals(double a, int na, double b, int nb, int a_most) {
+  if (a == b || !std::isfinite(a) || !std::isfinite(b) || Read_Apart(a, na, b, nb)) return {na, nb};
+  return Differing_Decimals(a, b, std::max(na, nb), a_most);
+}
+
+DifferingDecimals Strict_Sign_Limit_Decimals(double a, int na, double limit, int nl) {
+  // (a limit that its decimals print exactly reads as itself in any more: a's decimals that read
+  // apart from it in as many read apart from it as printed)
+  const DifferingDecimals n = Strict_Sign_Decimals(a, na, limit, nl);
+  return Read_As(limit, nl) == limit ? DifferingDecimals{n.a, nl} : n;
+}

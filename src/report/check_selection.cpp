@@ -250,15 +250,21 @@ const char* Slenderness_Sign(double lambda, double limit) {
 
 }  // namespace
 
+DifferingDecimals Slenderness_Decimals(const char* sign, double lambda, double limit) {
+  if (!Is_Strict_Relation_Sign(sign)) return {2, 1};
+  return Strict_Sign_Limit_Decimals(lambda, 2, limit, 1);
+}
+
 void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
   const KellerwandSchlankheit& k = w->Ergebnisse.schlankheit;
   if (!w->Ergebnisse.material.neu || k.lambda <= 0.001) return;
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   const char* s1 = Slenderness_Sign(k.lambda, k.grenze);
+  const DifferingDecimals n1 = Slenderness_Decimals(s1, k.lambda, k.grenze);
   const bool exceeded = k.status & KW_SCHLANKHEIT_UEBERSCHRITTEN;
   bool second_order_line = true;
   if (k.status & KW_SCHLANKHEIT_LCOL_H) {
-    Report_Printf(f, " ╬HSchlankheit λ = l╬\\col╬r╬H/h = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    Report_Printf(f, " ╬HSchlankheit λ = l╬\\col╬r╬H/h = %.*lf  %s  %.*lf"_cp, n1.a, k.lambda, s1, n1.b, k.grenze);
     if (Admissible_Slenderness_Exceeded(w)) {
       Report_Printf(f, "\n ╬H                                %s  %.1lf"_cp,
                    Get_Relation_Sign_LE(static_cast<float>(k.lambda), static_cast<float>(k.grenze2)), k.grenze2);
@@ -269,7 +275,7 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
     // A wall without compression has no limit slenderness (it grows without bound as n → 0).
     Report_Printf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  (ohne Druckkraft keine Grenzschlankheit)"_cp, k.lambda);
   } else {
-    Report_Printf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    Report_Printf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.*lf  %s  %.*lf"_cp, n1.a, k.lambda, s1, n1.b, k.grenze);
     if (exceeded) {
       // The block ends with the slenderness line; its line end keeps the table well-formed.
       std::fputs("\n", f);

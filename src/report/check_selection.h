@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/differing_decimals.h"
 #include "wall/kellerwand.h"
 
 struct WallPrintSwitches {
@@ -52,6 +53,11 @@ bool Planned_Eccentricity_Applies(const Kellerwand* wall);
 // whose l_col/h exceeds the admissible limit (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.5.1) cannot be
 // designed as it stands, whatever its sections carry.
 bool Admissible_Slenderness_Exceeded(const Kellerwand* wall);
+// The decimals of a reinforced or plain wall's slenderness λ (two) and its limit (one) with
+// `sign` between them: where the sign is strict, as many as it takes for the pair to read so,
+// and a limit that its decimal prints exactly keeps it ("24.996  <  25.0", "85.002 > 85.0", where
+// two decimals read "25.00  <  25.0"; Strict_Sign_Limit_Decimals).
+DifferingDecimals Slenderness_Decimals(const char* sign, double lambda, double limit);
 // The results title ("Bemessung mit dem genaueren Verfahren (GZT)" or "Biege[- und Schub]bemessung
 // (GZT)") and the indent of the results, when `Druck_Nachweise` is set.
 void Write_Results_Title(FILE* stream, const Kellerwand* wall, const WallPrintSwitches& s);

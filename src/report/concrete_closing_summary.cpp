@@ -143,10 +143,12 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   if ((z.flags & KW_STB_FEHLER) || zu_viel >= 0 || zu_schlank) {
     Report_Printf(f, " ╬{╬R%d} ╬HTragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet \n"_zev,
                  Frame_Inner);
-    if (zu_schlank)
-      Write_Closing_Line(f, Format_Check_Line(" Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = %.2lf > %.1lf "
+    if (zu_schlank) {
+      const DifferingDecimals n = Slenderness_Decimals(">", r.schlankheit.lambda, r.schlankheit.grenze);
+      Write_Closing_Line(f, Format_Check_Line(" Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = %.*lf > %.*lf "
                                               "(s. Ergebnisse), die Wand ist so nicht bemessbar."_zev,
-                                              r.schlankheit.lambda, r.schlankheit.grenze));
+                                              n.a, r.schlankheit.lambda, n.b, r.schlankheit.grenze));
+    }
     if (z.flags & KW_STB_FEHLER) {
       // The first place where the design fails, with the check that fails there and why.
       const DesignFailure d = First_Design_Failure(w, sw.Ausgabe_Brand);

@@ -54,8 +54,16 @@ bool Write_Not_Checkable(FILE* f, const char* indent, int flags) {
   return false;
 }
 
-const char* GE(double resistance, double action) {
-  return Get_Relation_Sign_GE(static_cast<float>(resistance), static_cast<float>(action));
+// "<what> <resistance symbol> = 12.35 <unit>  ≥  <action symbol> = 10.00 <unit>": the resistance
+// against its action with the sign of their single-precision comparison; a strict sign between two
+// that two decimals print alike in the decimals in which they differ ("12.346 > 12.345"), the
+// action in no more than the 0.001 to which the beam's forces are held.
+std::string Resistance_Against_Action(const char* what, double resistance, const char* action_symbol, double action,
+                                      const char* unit) {
+  const char* sign = Get_Relation_Sign_GE(static_cast<float>(resistance), static_cast<float>(action));
+  const DifferingDecimals n = Relation_Sign_Decimals(sign, action, 2, resistance, 2, KW_BALKEN_STELLEN);
+  return Format_Check_Line("%s = %.*lf %s  %s  %s = %.*lf %s", what, n.b, resistance, unit, sign, action_symbol, n.a,
+                           action, unit);
 }
 
 // "Nachweis entfällt" when the check was not carried out (false), else the governing forces
@@ -82,8 +90,8 @@ void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruck
   if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
   std::fputs("\n", f);
   const double N = -x.N_Ed, R = -x.N_Rd;
-  Report_Printf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R,
-               GE(R, N), N);
+  Report_Printf(f, "%s%s\n", indent,
+                Resistance_Against_Action("aufnehmbare Kraft N╬\\Rd╬r"_zev, R, "N╬\\Ed╬r"_zev, N, "kN/m").c_str());
   Write_Utilisation(f, indent, x.U, x.flags);
 }
 
@@ -130,8 +138,9 @@ void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x, const std::stri
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
   std::fputs("\n", f);
   std::fputs("     Biegebeanspruchung aus Horizontallast:\n", f);
-  Report_Printf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-               x.M_zRd, GE(x.M_zRd, x.M_zEd), x.M_zEd);
+  Report_Printf(f, "     %s\n",
+                Resistance_Against_Action("aufnehmbares Moment M╬\\Rd╬r"_zev, x.M_zRd, "M╬\\Ed╬r"_zev, x.M_zEd, "kNm/m")
+                    .c_str());
   Report_Printf(f, "     charakteristische Biegezugfestigkeit f╬\\x1╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_x1);
   Write_Utilisation(f, "     ", x.U_z, x.flags);
 }
@@ -166,8 +175,8 @@ void Write_Shear(FILE* f, const MwSchubErgebnis& x, const std::string& part = ""
   std::fputs("\n", f);
   Report_Printf(f, "     charakteristische Schubfestigkeit f╬\\vk╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_vk);
   const double V = std::fabs(x.V_Ed);
-  Report_Printf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd,
-               GE(x.V_Rd, V), V);
+  Report_Printf(f, "     %s\n",
+                Resistance_Against_Action("aufnehmbare Kraft V╬\\Rd╬r"_zev, x.V_Rd, "V╬\\Ed╬r"_zev, V, "kN/m").c_str());
   Write_Utilisation(f, "     ", x.U_s, x.flags);
 }
 

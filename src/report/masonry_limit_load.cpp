@@ -47,25 +47,37 @@ std::vector<std::string> Head_Load_Moment_Words(const Kellerwand* w, int loads) 
 }
 
 // The preconditions of the simplified check that the wall does not meet, each with its value and
-// limit (DIN 1053-100; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C).
+// limit (DIN 1053-100; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C). The record's rules
+// refuse a value only beyond its limit (h > 2.601 m, d < 23.999 cm, h_c > h + 0.001 m,
+// Kellerwand_Grenzlast_Voraussetzungen), so each pair reads apart as its sign says: in the
+// decimals in which it differs where the usual ones print it alike ("h = 2.603 m > 2.60 m",
+// "d = 23.96 cm < 24 cm", "h_c = 2.303 m > 1.15·h = 2.300 m"); a fixed limit keeps its form.
 void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w) {
   const int v = g.voraussetzungen;
   const double h = w->Wandhoehe, d = w->Wanddicke, h_c = Kellerwand_Anschuetthoehe(*w);
-  if (v & MW_GRENZLAST_HOEHE) Report_Printf(f, "   lichte Höhe der Kellerwand h = %.2lf m > 2.60 m\n"_zev, h);
-  if (v & MW_GRENZLAST_DICKE_24) Report_Printf(f, "   Wanddicke d = %.1lf cm < 24 cm\n"_zev, d);
-  if (v & MW_GRENZLAST_DICKE_20) Report_Printf(f, "   Wanddicke d = %.1lf cm < 20 cm\n"_zev, d);
+  if (v & MW_GRENZLAST_HOEHE)
+    Report_Printf(f, "   lichte Höhe der Kellerwand h = %.*lf m > 2.60 m\n"_zev, Strict_Sign_Limit_Decimals(h, 2, 2.60, 2).a,
+                  h);
+  if (v & MW_GRENZLAST_DICKE_24)
+    Report_Printf(f, "   Wanddicke d = %.*lf cm < 24 cm\n"_zev, Strict_Sign_Limit_Decimals(d, 1, 24.0, 0).a, d);
+  if (v & MW_GRENZLAST_DICKE_20)
+    Report_Printf(f, "   Wanddicke d = %.*lf cm < 20 cm\n"_zev, Strict_Sign_Limit_Decimals(d, 1, 20.0, 0).a, d);
   if (v & MW_GRENZLAST_OBERWAND)
     std::fputs("   Wanddicke nicht über die ganze Höhe gleich (oberer Wandteil mit geringerer Dicke)\n"_zev, f);
-  if (v & MW_GRENZLAST_ANSCHUETT_H)
-    Report_Printf(f, "   Anschütthöhe h╬\\c╬r = %.2lf m > h = %.2lf m\n"_zev, h_c, h);
-  if (v & MW_GRENZLAST_ANSCHUETT_115)
-    Report_Printf(f, "   Anschütthöhe h╬\\c╬r = %.2lf m > 1.15╬/.╬rh = %.2lf m\n"_zev, h_c, 1.15 * h);
+  if (v & MW_GRENZLAST_ANSCHUETT_H) {
+    const DifferingDecimals n = Strict_Sign_Decimals(h_c, 2, h, 2);
+    Report_Printf(f, "   Anschütthöhe h╬\\c╬r = %.*lf m > h = %.*lf m\n"_zev, n.a, h_c, n.b, h);
+  }
+  if (v & MW_GRENZLAST_ANSCHUETT_115) {
+    const DifferingDecimals n = Strict_Sign_Decimals(h_c, 2, 1.15 * h, 2);
+    Report_Printf(f, "   Anschütthöhe h╬\\c╬r = %.*lf m > 1.15╬/.╬rh = %.*lf m\n"_zev, n.a, h_c, n.b, 1.15 * h);
+  }
   if (v & MW_GRENZLAST_KRAGWAND)
     std::fputs("   Kragwand: keine Kellerdecke, die als Scheibe die Erddruckkräfte aufnimmt\n"_zev, f);
   if (v & MW_GRENZLAST_VERKEHRSLAST)
-    Write_Check_Line(f, Format_Check_Line("   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.2lf "
+    Write_Check_Line(f, Format_Check_Line("   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.*lf "
                                           "kN/m╬/2╬r > 5 kN/m╬/2╬r (alle Auflasten)"_zev,
-                                          g.q_A));
+                                          Strict_Sign_Limit_Decimals(g.q_A, 2, 5.0, 0).a, g.q_A));
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
   if (v & MW_GRENZLAST_KEIN_BODEN) Report_Printf(f, "   %s\n", Get_No_Backfill_Text(w).c_str());
   if (v & MW_GRENZLAST_WASSER) std::fputs("   hydrostatischer Druck: Grundwasser oberhalb des Wandfußes\n"_zev, f);
@@ -84,14 +96,16 @@ const char* Arch_Relation_Sign(bool arch, double n_ed_inf, double n_lim_d) {
   return Get_Relation_Sign_LE(static_cast<float>(below), static_cast<float>(n_lim_d));
 }
 
-// The decimals of N_Ed,inf and N_lim,d: two each, and where the arch fails, as many as it takes for
-// the pair to read apart as its sign "<" says ("29.995 < 30.000", where two decimals read "30.00 <
-// 30.00"; "19.726 < 19.72603"): N_Ed,inf with no more than the decimals the beam's forces are held
-// to. The arch fails only below N_lim,d (N_Ed,inf < N_lim,d · (1 − MW_BOGEN_BAND)), so that the two
-// always read apart in that order. An arch that holds prints its two decimals, whatever they read.
+// The decimals of N_Ed,inf and N_lim,d: two each, and where the sign between them is strict, as
+// many as it takes for the pair to read apart as it says, N_Ed,inf with no more than the decimals
+// the beam's forces are held to: an arch that fails ("29.995 < 30.000", where two decimals read
+// "30.00 < 30.00"; "19.726 < 19.72603"), one that holds above N_lim,d ("19.730 > 19.726", where two
+// read "19.73 > 19.73"). The arch fails only below N_lim,d (N_Ed,inf < N_lim,d · (1 − MW_BOGEN_BAND))
+// and holds with ">" only above it (as single floats), so that the two always read apart in the
+// sign's order. An arch that holds with the equal sign prints two decimals ("30.00 ≤ 30.00").
 DifferingDecimals Arch_Decimals(bool arch, double n_ed_inf, double n_lim_d) {
-  if (arch) return {2, 2};
-  return Differing_Decimals(n_ed_inf, n_lim_d, 2, KW_BALKEN_STELLEN);
+  return Relation_Sign_Decimals(Arch_Relation_Sign(arch, n_ed_inf, n_lim_d), n_ed_inf, 2, n_lim_d, 2,
+                                KW_BALKEN_STELLEN);
 }
 
 // The text of a limit-load point. The conditions are the wall's, the same at every point: listed
@@ -123,9 +137,13 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
       std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {
-      Report_Printf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
-                   g.N_Ed_sup,
-                   Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd)), g.N_Rd);
+      // N_Ed,sup against N_Rd (the sign of their single-precision comparison): a strict sign between
+      // two that two decimals print alike in the decimals in which they differ, N_Ed,sup in no more
+      // than the beam's.
+      const char* sign = Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd));
+      const DifferingDecimals m = Relation_Sign_Decimals(sign, g.N_Ed_sup, 2, g.N_Rd, 2, KW_BALKEN_STELLEN);
+      Report_Printf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.*lf kN/m  %s  N╬\\Rd╬r = %.*lf kN/m\n"_zev, m.a,
+                    g.N_Ed_sup, sign, m.b, g.N_Rd);
       // U is the larger of the two quotients (the arch's lower bound and the resistance): the line
       // names the one it is.
       const char* quotient = Mw_Grenzlast_Widerstand_Massgebend(g.N_Ed_inf, g.N_Ed_sup, g.N_lim_d, g.N_Rd)

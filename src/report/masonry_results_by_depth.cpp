@@ -16,6 +16,7 @@
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
+#include "base/differing_decimals.h"
 #include "markup/relation_signs.h"
 
 namespace {
@@ -311,11 +312,12 @@ void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
     Report_Printf(f, " Schlankheiten λ = h╬\\k╬r/d = %s > %d nicht zugelassen !\n"_zev,
                   Masonry_Slenderness_Number(m.schlankheit, limit).c_str(), limit);
   }
+  // (refused below 0.04 m² less 1e-5, in the decimals in which A reads below 400 cm²)
   if (m.flags & KW_MW_FLAECHE)
     Report_Printf(
         f,
-        " Gesamtfläche des Querschnitts A = %.2lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
-        m.flaeche);
+        " Gesamtfläche des Querschnitts A = %.*lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
+        Strict_Sign_Limit_Decimals(m.flaeche, 2, 400.0, 0).a, m.flaeche);
   std::fputs("#END_OF_TEXT\n", f);
 }
 

@@ -1,6 +1,7 @@
 // The limits of the concrete wall's reinforcement in the report: the largest vertical
 // reinforcement as the run checked it, and the reasons of a design that failed (see
 // concrete_sections.h).
+#include "base/differing_decimals.h"
 #include "base/report_format.h"
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
@@ -36,8 +37,11 @@ void Write_Max_Reinforcement_Note(FILE* f, const Kellerwand* w) {
 }
 
 std::string Thin_Wall_Words(double h) {
-  char s[64];
-  Report_Snprintf(s, sizeof s, "Wanddicke h = %.1lf cm < %.0lf cm", h, KW_MINDESTDICKE_BUEGEL);
+  // (refused below the limit less 0.001 cm: in the decimals in which h reads below it, "19.96 cm
+  // < 20 cm", where one decimal read "20.0 cm < 20 cm")
+  char s[96];
+  Report_Snprintf(s, sizeof s, "Wanddicke h = %.*lf cm < %.0lf cm",
+                  Strict_Sign_Limit_Decimals(h, 1, KW_MINDESTDICKE_BUEGEL, 0).a, h, KW_MINDESTDICKE_BUEGEL);
   return s;
 }
 

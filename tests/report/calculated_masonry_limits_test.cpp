@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bemop/mw_bemop.h"
+#include "masonry/masonry_checks.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "text/cp850.h"
@@ -88,6 +89,20 @@ class CalculatedMasonryLimits : public CalculatedReportTest {
     const fs::path path = dir / "edited.INP";
     Write_File(path, text);
     return Read_Wall(path);
+  }
+  // W3 under the standard with only the limit load chosen: its clear height h (m), thickness d
+  // (cm), the ground a (m) below the head and the head load V (kN/m).
+  Kellerwand* Limit_Load_Only(Standard s, double h, double d, double a, double V) {
+    Kellerwand* w = W3(s);
+    if (w == nullptr) return nullptr;
+    MwBemop& o = *w->Parameter.Mw;
+    o.nw_exzentrizitaet = o.nw_druck = o.nw_schub = o.nw_biegezug = o.nw_knicken = 0;
+    EXPECT_TRUE(o.nw_grenzlast);
+    w->Wandhoehe = h;
+    w->Wanddicke = d;
+    w->Freihoehe = a;
+    w->Lasten.Wandlast[0].V = V;
+    return w;
   }
   std::vector<std::string> Report(Kellerwand* w) {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0);
@@ -1557,15 +1572,8 @@ TEST_F(CalculatedMasonryLimits, FailedArchPrintsItsPairInTheDecimalsInWhichTheyD
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Kellerwand* w = W3(c.standard);
+    Kellerwand* w = Limit_Load_Only(c.standard, c.h, c.d, c.a, c.V);
     ASSERT_NE(w, nullptr);
-    MwBemop& o = *w->Parameter.Mw;
-    o.nw_exzentrizitaet = o.nw_druck = o.nw_schub = o.nw_biegezug = o.nw_knicken = 0;
-    ASSERT_TRUE(o.nw_grenzlast);
-    w->Wandhoehe = c.h;
-    w->Wanddicke = c.d;
-    w->Freihoehe = c.a;
-    w->Lasten.Wandlast[0].V = c.V;
     w->Druck.Druck_Wandmitte = c.middle_printed;
     const std::vector<std::string> lines = Report(w);
     for (const ArchBlock& b : c.blocks) {
@@ -1585,6 +1593,87 @@ TEST_F(CalculatedMasonryLimits, FailedArchPrintsItsPairInTheDecimalsInWhichTheyD
       EXPECT_NEAR(g.N_Ed_inf, b.n_inf, 1e-9);
       EXPECT_NEAR(g.N_lim_d, b.n_lim, 1e-9);
       EXPECT_EQ((g.flags & MW_PUNKT_FEHLER) != 0, b.fails);
+    }
+  }
+}
+
+// Every strict sign of the limit-load check between two values that its usual decimals print
+// alike reads as the comparison made: the two in the decimals in which they differ, a fixed limit
+// in its own form; a pair apart in the usual decimals prints as ever. W3 with only the limit load
+// chosen (γ_G,inf = 1.0, γ_G,sup = 1.35; masonry and backfill 18 kN/m³; h = 2.50 m, d = 30 cm, the
+// ground 0.50 m below the head), German annex unless said:
+// - the arch that holds: h = 2.00 m, d = 36.5 cm, backfilled to the head (h_e = 2.00 m), V = 13.16:
+//   in the middle of the backfill (1.00 m below the head) N_Ed,inf = 13.16 + 18 · 0.365 · 1.00 =
+//   19.730 kN/m, N_lim,d = 0.39 · 18 · 2.00 · 2.00² / (7.8 · 0.365) = 56.16 / 2.847 = 19.726027
+//   kN/m (DIN EN 1996-3/NA, NCI zu Anhang C; = 18 · 2.00 · 2.00² / (20 · 0.365)): 19.730 ≥
+//   19.726, "19.730 > 19.726" (two decimals: "19.73 > 19.73"); V = 13.20: 19.770 against 19.726,
+//   "19.77 > 19.73" as ever;
+// - N_Ed,sup against N_Rd = 0.33 · f_d · d = 0.33 · (0.85 · 5.0 / 1.5) · 300 = 280.50 kN/m
+//   (DIN EN 1996-3/NA, NCI zu Anhang C): V = 199.68: N_Ed,sup = 1.35 · (199.68 + 18 · 0.30 · 1.50)
+//   = 1.35 · 207.78 = 280.503 > 280.500 ("280.50 > 280.50"); V = 199.676: 1.35 · 207.776 =
+//   280.4976, held 280.498 < 280.500; V = 199.671: 280.49085, held 280.491: "280.49 < 280.50";
+// - the conditions (DIN EN 1996-3/NA, NCI zu Anhang C: d ≥ 24 cm, h ≤ 2.60 m, h_e ≤ 1.15 h; EN
+//   1996-3, Annex C: d ≥ 20 cm, h_e ≤ h; refused beyond the limit by more than 0.001): d = 23.96
+//   cm: "23.96 cm < 24 cm" (one decimal: "24.0 cm < 24 cm"), d = 23.5 cm: "23.5 cm < 24 cm";
+//   h = 2.603 m: "2.603 m > 2.60 m" ("2.60 m > 2.60 m"), h = 2.70 m: "2.70 m > 2.60 m";
+//   recommended values d = 19.96 cm: "19.96 cm < 20 cm"; a surcharge of 5.004 kN/m² on the
+//   ground: "q_A = 5.004 kN/m² > 5 kN/m²" (every surcharge counts, q_A ≤ 5 kN/m²). (A backfill
+//   above the head, h_e > h, the data check refuses: CheckSections shows its pairs.)
+TEST_F(CalculatedMasonryLimits, StrictSignsOfTheLimitLoadReadAsTheyCompare) {
+  const std::string arch = "minimale Normalkraft N\xCE\\Ed,inf\xCEr = ";
+  const std::string sup = "maximale Normalkraft N\xCE\\Ed,sup\xCEr = ";
+  const std::string refused = "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !";
+  const std::string q_a = "charakteristische Verkehrslast auf Gel\x84" "ndeoberfl\x84" "che q\xCE\\A\xCEr = ";
+  struct Case {
+    const char* what;
+    Standard standard;
+    double h, d, a, V;
+    std::vector<Strip> strips;
+    std::string line;  // the line of the first point that holds the pair
+    double n_inf = 0.0, n_lim = 0.0, n_sup = 0.0, n_rd = 0.0;  // by hand, kN/m (0: not checked)
+  };
+  const std::vector<Case> cases = {
+      {"held arch alike", Standard::GermanAnnex, 2.00, 36.5, 0.0, 13.16, {},
+       arch + "19.730 kN/m  >  N\xCE\\lim,d\xCEr = 19.726 kN/m", 19.730, 56.16 / 2.847},
+      {"held arch apart", Standard::GermanAnnex, 2.00, 36.5, 0.0, 13.20, {},
+       arch + "19.77 kN/m  >  N\xCE\\lim,d\xCEr = 19.73 kN/m", 19.770, 56.16 / 2.847},
+      {"N_Ed,sup above N_Rd, alike", Standard::GermanAnnex, 2.50, 30.0, 0.50, 199.68, {},
+       sup + "280.503 kN/m  >  N\xCE\\Rd\xCEr = 280.500 kN/m", 207.78, 30.0, 280.503, 280.5},
+      {"N_Ed,sup below N_Rd, alike", Standard::GermanAnnex, 2.50, 30.0, 0.50, 199.676, {},
+       sup + "280.498 kN/m  <  N\xCE\\Rd\xCEr = 280.500 kN/m", 207.776, 30.0, 280.498, 280.5},
+      {"N_Ed,sup below N_Rd, apart", Standard::GermanAnnex, 2.50, 30.0, 0.50, 199.671, {},
+       sup + "280.49 kN/m  <  N\xCE\\Rd\xCEr = 280.50 kN/m", 207.771, 30.0, 280.491, 280.5},
+      {"d 23.96 cm", Standard::GermanAnnex, 2.50, 23.96, 0.50, 60.0, {}, "Wanddicke d = 23.96 cm < 24 cm"},
+      {"d 23.5 cm", Standard::GermanAnnex, 2.50, 23.5, 0.50, 60.0, {}, "Wanddicke d = 23.5 cm < 24 cm"},
+      {"h 2.603 m", Standard::GermanAnnex, 2.603, 30.0, 0.50, 60.0, {},
+       "lichte H\x94he der Kellerwand h = 2.603 m > 2.60 m"},
+      {"h 2.70 m", Standard::GermanAnnex, 2.70, 30.0, 0.50, 60.0, {}, "lichte H\x94he der Kellerwand h = 2.70 m > 2.60 m"},
+      {"recommended values, d 19.96 cm", Standard::Recommended, 2.50, 19.96, 0.50, 60.0, {},
+       "Wanddicke d = 19.96 cm < 20 cm"},
+      {"q_A 5.004 kN/m2", Standard::GermanAnnex, 2.50, 30.0, 0.50, 60.0, {{2, 0.0, -1.0, 5.004}},
+       q_a + "5.004 kN/m\xCE/2\xCEr > 5 kN/m\xCE/2\xCEr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Limit_Load_Only(c.standard, c.h, c.d, c.a, c.V);
+    ASSERT_NE(w, nullptr);
+    Set_Surcharges(w, c.strips);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = Unfolded(First_Limit_Load_Point(lines, c.standard));
+    ASSERT_FALSE(point.empty()) << Dump(lines);
+    EXPECT_TRUE(Contains(point, c.line)) << c.line << Dump(point);
+    const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[1];
+    if (c.n_inf > 0.0) {
+      EXPECT_FALSE(Contains(point, refused)) << Dump(point);
+      EXPECT_NEAR(g.N_Ed_inf, c.n_inf, 1e-9);
+      EXPECT_NEAR(g.N_lim_d, c.n_lim, 1e-9);
+      EXPECT_TRUE(Mw_Grenzlast_Bogen_Haelt(g.N_Ed_inf, g.N_lim_d));
+    } else {
+      EXPECT_TRUE(Contains(point, refused)) << Dump(point);
+    }
+    if (c.n_sup > 0.0) {
+      EXPECT_NEAR(g.N_Ed_sup, c.n_sup, 1e-9);
+      EXPECT_NEAR(g.N_Rd, c.n_rd, 1e-9);
     }
   }
 }

@@ -655,6 +655,110 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
             std::string::npos);
 }
 
+// A strict sign between two values that two decimals print alike reads as the comparison made:
+// the pair in the decimals in which it differs, a value held to the beam's 0.001 in no more than
+// those, a fixed limit in its own form; a pair apart in two decimals, and one with "≥" (equal as
+// single floats), print as ever. By hand, from the values set:
+// - the resistances against the actions at the check points (≥ 0 for "≥", compared as floats):
+//   N_Rd = 12.3456 against N_Ed = 12.345 (both "12.35"): "12.346 > 12.345"; 12.3451 against 12.346:
+//   "12.345 < 12.346"; 12.34504 against 12.345: "12.34504 > 12.345" (three decimals read 12.345
+//   both, N_Ed held to them); 12.4 against 12.3: "12.40 > 12.30"; 12.345 + 1e-9 against 12.345 (one
+//   float): "12.35  ≥  12.35"; M_Rd = 6.0046 against M_Ed = 6.004: "6.005 > 6.004"; 6.0036
+//   against 6.004: "6.0036 < 6.004"; V_Rd = 3.0012 against V_Ed = 3.001: "3.0012 > 3.001";
+// - the limit load in the middle of the backfill: N_Ed,sup = 160 against N_Rd = 160 + 1e-9 (one
+//   float): "160.00  ≥  160.00"; 160.004 against 160: "160.004 > 160.000";
+// - the conditions (h = 2.75 m): a backfill 0.003 m above the head, h_e = 2.753 > h + 0.001:
+//   "2.753 m > h = 2.750 m"; 0.05 m above it: "2.80 m > h = 2.75 m"; 0.414 m above it, h_e = 3.164 >
+//   1.15 · 2.75 + 0.001 = 3.1635: "3.164 m > 1.15·h = 3.163 m" (1.15 · 2.75 = 3.1624999999999996 as
+//   a double, three decimals "3.162"; two read "3.16 > 3.16"); h_e = 3.20: "3.20 m > 1.15·h =
+//   3.16 m";
+// - the area of a wall below 0.04 m² less 1e-5: A = 399.996 cm²: "399.996 cm² < 400 cm²" (two
+//   decimals: "400.00 cm² < 400 cm²"); 350 cm²: "350.00 cm² < 400 cm²".
+TEST_F(CheckSections, MasonryStrictSignsReadAsTheComparisonMade) {
+  enum Place { Compression, Shear, Bending, LimitLoad, Conditions, Area };
+  struct Case {
+    const char* what;
+    Place place;
+    double resistance, action;  // or h_e for the conditions, A for the area
+    int bits;                   // the conditions not met
+    const char* line;
+  };
+  const Case cases[] = {
+      {"N_Rd above, alike", Compression, 12.3456, 12.345, 0,
+       "aufnehmbare Kraft N╬\\Rd╬r = 12.346 kN/m  >  N╬\\Ed╬r = 12.345 kN/m"_zev},
+      {"N_Rd below, alike", Compression, 12.3451, 12.346, 0,
+       "aufnehmbare Kraft N╬\\Rd╬r = 12.345 kN/m  <  N╬\\Ed╬r = 12.346 kN/m"_zev},
+      {"N_Rd above, N_Ed held", Compression, 12.34504, 12.345, 0,
+       "aufnehmbare Kraft N╬\\Rd╬r = 12.34504 kN/m  >  N╬\\Ed╬r = 12.345 kN/m"_zev},
+      {"N_Rd apart", Compression, 12.4, 12.3, 0, "aufnehmbare Kraft N╬\\Rd╬r = 12.40 kN/m  >  N╬\\Ed╬r = 12.30 kN/m"_zev},
+      {"N_Rd one float", Compression, 12.345 + 1e-9, 12.345, 0,
+       "aufnehmbare Kraft N╬\\Rd╬r = 12.35 kN/m  ≥  N╬\\Ed╬r = 12.35 kN/m"_zev},
+      {"M_Rd above, alike", Bending, 6.0046, 6.004, 0,
+       "aufnehmbares Moment M╬\\Rd╬r = 6.005 kNm/m  >  M╬\\Ed╬r = 6.004 kNm/m"_zev},
+      {"M_Rd below, M_Ed held", Bending, 6.0036, 6.004, 0,
+       "aufnehmbares Moment M╬\\Rd╬r = 6.0036 kNm/m  <  M╬\\Ed╬r = 6.004 kNm/m"_zev},
+      {"V_Rd above, V_Ed held", Shear, 3.0012, 3.001, 0,
+       "aufnehmbare Kraft V╬\\Rd╬r = 3.0012 kN/m  >  V╬\\Ed╬r = 3.001 kN/m"_zev},
+      {"N_Ed,sup one float", LimitLoad, 160.0 + 1e-9, 160.0, 0,
+       "maximale Normalkraft N╬\\Ed,sup╬r = 160.00 kN/m  ≥  N╬\\Rd╬r = 160.00 kN/m"_zev},
+      {"N_Ed,sup above, alike", LimitLoad, 160.0, 160.004, 0,
+       "maximale Normalkraft N╬\\Ed,sup╬r = 160.004 kN/m  >  N╬\\Rd╬r = 160.000 kN/m"_zev},
+      {"h_e against h, alike", Conditions, 2.753, 0.0, MW_GRENZLAST_ANSCHUETT_H,
+       "Anschütthöhe h╬\\c╬r = 2.753 m > h = 2.750 m"_zev},
+      {"h_e against h, apart", Conditions, 2.80, 0.0, MW_GRENZLAST_ANSCHUETT_H,
+       "Anschütthöhe h╬\\c╬r = 2.80 m > h = 2.75 m"_zev},
+      {"h_e against 1.15 h, alike", Conditions, 3.164, 0.0, MW_GRENZLAST_ANSCHUETT_115,
+       "Anschütthöhe h╬\\c╬r = 3.164 m > 1.15╬/.╬rh = 3.162 m"_zev},
+      {"h_e against 1.15 h, apart", Conditions, 3.20, 0.0, MW_GRENZLAST_ANSCHUETT_115,
+       "Anschütthöhe h╬\\c╬r = 3.20 m > 1.15╬/.╬rh = 3.16 m"_zev},
+      {"area alike", Area, 399.996, 0.0, 0, "Gesamtfläche des Querschnitts A = 399.996 cm╬/2╬r < 400 cm╬/2╬r"_zev},
+      {"area apart", Area, 350.0, 0.0, 0, "Gesamtfläche des Querschnitts A = 350.00 cm╬/2╬r < 400 cm╬/2╬r"_zev},
+  };
+  const std::string head = "Standsicherheitsnachweise am Wandkopf"_zev, next = "Standsicherheitsnachweise"_zev;
+  const std::string max = "Standsicherheitsnachweise bei z = 1.10 m (maximale Druckausnutzung)"_zev;
+  const std::string middle = "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Masonry_Wall();
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0};
+    std::string from = middle, to = "Grenzlastnachweis";
+    switch (c.place) {
+      case Compression:
+        r.mw_punkte[0].druck[0].N_Ed = -c.action;
+        r.mw_punkte[0].druck[0].N_Rd = -c.resistance;
+        from = head, to = next;
+        break;
+      case Shear:
+        r.mw_punkte[0].schub[0].V_Ed = c.action;
+        r.mw_punkte[0].schub[0].V_Rd = c.resistance;
+        from = head, to = next;
+        break;
+      case Bending:
+        r.mw_punkte[2].biegezug[0].M_zEd = c.action;
+        r.mw_punkte[2].biegezug[0].M_zRd = c.resistance;
+        from = max, to = next;
+        break;
+      case LimitLoad:
+        r.mw_grenzlast[1].N_Ed_sup = c.action;
+        r.mw_grenzlast[1].N_Rd = c.resistance;
+        break;
+      case Conditions:
+        w->Freihoehe = w->Wandhoehe - c.resistance;
+        r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, c.bits, 0.0, 0};
+        break;
+      case Area:
+        r.mw.flags |= KW_MW_FLAECHE;
+        r.mw.flaeche = c.resistance;
+        from = "Gesamtfläche"_zev, to = " als tragendes Teil";
+        break;
+    }
+    const std::string block = Between(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))), from, to);
+    ASSERT_FALSE(block.empty()) << from;
+    EXPECT_NE(block.find(c.line), std::string::npos) << c.line << "\n" << block;
+  }
+}
+
 // The limit-load check's preconditions not met and the failed closing's reason at their widest
 // (every precondition, a surcharge q_A of three digits, the compression check named at a depth
 // with its sign) stay within the width at body size: the surcharge's note and the depth go on
@@ -1431,6 +1535,50 @@ TEST_F(CheckSections, SlenderWallClosingSaysTheDesignIsFirstOrderOnly) {
       EXPECT_EQ(closing.find("Nachweis für unbewehrten Beton) gewährleistet"_zev), std::string::npos) << closing;
     }
   }
+}
+
+// A strict sign between a concrete wall's value and its fixed limit reads as the comparison made,
+// the value in the decimals in which it differs from the limit, the limit in its own form; a pair
+// apart in the usual decimals prints as ever:
+// - the closing of a plain wall beyond its admissible l_col/h (DIN 1045-1, 10.2: 85; EN 1992-1-1,
+//   12.6.5.1: 86; beyond it by more than 0.001): 85.0011 "85.001 > 85.0" (two decimals: "85.00 >
+//   85.0"), 86.0012 "86.001 > 86.0", 90 "90.00 > 85.0";
+// - a wall thinner than a slab with links may be (DIN 1045-1, 13.3.1; EN 1992-1-1, 9.3.2 (1):
+//   20 cm, refused below 19.999 cm): 19.96 cm "19.96 cm < 20 cm" (one decimal: "20.0 cm < 20 cm"),
+//   19.9986 cm "19.999 cm < 20 cm", 14 cm "14.0 cm < 20 cm", 19.94 cm "19.9 cm < 20 cm".
+TEST_F(CheckSections, ConcreteStrictSignsReadAsTheComparisonMade) {
+  const struct {
+    double lambda, limit;
+    const char* line;
+  } closings[] = {
+      {85.0011, 85.0, "Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = 85.001 > 85.0 "_zev},
+      {86.0012, 86.0, "Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = 86.001 > 86.0 "_zev},
+      {90.0, 85.0, "Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = 90.00 > 85.0 "_zev},
+  };
+  for (const auto& c : closings) {
+    SCOPED_TRACE(c.lambda);
+    Kellerwand* w = Concrete_Wall();
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    r.material.neu = 1;
+    r.schlankheit.status = KW_SCHLANKHEIT_THEORIE_II | KW_SCHLANKHEIT_LCOL_H | KW_SCHLANKHEIT_UEBERSCHRITTEN;
+    r.schlankheit.lambda = c.lambda;
+    r.schlankheit.grenze = c.limit;
+    r.schlankheit.grenze2 = 2.5;
+    r.stb.flags = KW_STB_UNBEWEHRT;
+    const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+    const std::string closing = text.substr(text.rfind("Nachweise "));
+    EXPECT_NE(closing.find(c.line), std::string::npos) << c.line << "\n" << closing;
+  }
+  const struct {
+    double h;
+    const char* words;
+  } walls[] = {
+      {19.96, "Wanddicke h = 19.96 cm < 20 cm"},
+      {19.9986, "Wanddicke h = 19.999 cm < 20 cm"},
+      {14.0, "Wanddicke h = 14.0 cm < 20 cm"},
+      {19.94, "Wanddicke h = 19.9 cm < 20 cm"},
+  };
+  for (const auto& c : walls) EXPECT_EQ(Thin_Wall_Words(c.h), c.words) << c.h;
 }
 
 // The closing fire utilisation is the wall's largest over every result depth; where that is no

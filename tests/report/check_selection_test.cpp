@@ -139,12 +139,25 @@ TEST_F(CheckSelection, SlendernessBlock) {
       // λ_lim = 25 (DIN 1045-1, 8.6.3 (1): no second-order design, the verdict beside it), nor
       // 85.0005 above the admissible l_col/h = 85 of a plain wall (DIN 1045-1, 10.2: no
       // "überschritten", and the closing, which reads the same bit, passes it): "≤", never ">".
+      // 85.0011 is beyond it: "85.001 > 85.0", in the decimals in which it reads beyond (two
+      // read "85.00 > 85.0").
       {25.0005, 25.0, 0, {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 25.00  ≤  25.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
       {85.0005, 85.0, KW_SCHLANKHEIT_LCOL_H,
        {"╬HSchlankheit λ = l╬\\col╬r╬H/h = 85.00  ≤  85.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
       {85.0011, 85.0, KW_SCHLANKHEIT_LCOL_H | KW_SCHLANKHEIT_UEBERSCHRITTEN,
-       {"╬HSchlankheit λ = l╬\\col╬r╬H/h = 85.00  >  85.0"_cp,
+       {"╬HSchlankheit λ = l╬\\col╬r╬H/h = 85.001  >  85.0"_cp,
         "╬H                                >  35.0  "_cp + Arrow + "  zulässige Schlankheit überschritten!"_cp}},
+      // A strict sign between λ and λ_lim = max(25; 16 / √n) (DIN 1045-1, 8.6.3 (1); beyond it by
+      // more than 0.001) that two decimals print alike: λ in the decimals in which it differs, the
+      // fixed 25 in its one decimal: 24.996 "24.996 < 25.0" (not "25.00 < 25.0"), 25.002 "25.002 >
+      // 25.0"; a limit 16 / √n = 27.345 (n = 0.3424) that one decimal rounds: 27.32 "27.32 <
+      // 27.34" (not "27.32 < 27.3", which reads the other way); apart as ever: 24.50 "24.50 < 25.0".
+      {24.996, 25.0, 0, {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 24.996  <  25.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
+      {25.002, 25.0, KW_SCHLANKHEIT_THEORIE_II,
+       {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 25.002  >  25.0"_cp,
+        "╬Hschlankes Bauteil  "_cp + Arrow + "  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt."_cp}},
+      {27.32, 27.345, 0, {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 27.32  <  27.34  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
+      {24.5, 25.0, 0, {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 24.50  <  25.0  "_cp + Arrow + "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
       // A reinforced wall without compression has no limit (16 / √n grows without bound).
       {31.75, 0.0, 0,
        {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 31.75  (ohne Druckkraft keine Grenzschlankheit)  "_cp + Arrow +
