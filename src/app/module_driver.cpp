@@ -38,6 +38,12 @@ std::string Host_Path(const char* suffix) {
   return name == nullptr ? "" : QWT_Map_Path(name);
 }
 
+// The input file's name as the program's messages name it.
+std::string Input_File_Name() {
+  const char* name = Get_Prefixed_Name(Input_File_Suffix);
+  return name != nullptr ? name : Input_File_Suffix;
+}
+
 // True when the new file reads back with the program's own reader: only then may it replace
 // the old one (a value the reader refuses would otherwise cost the user the wall).
 // `feld` takes the field the reader refused ("" when none is known).
@@ -58,14 +64,13 @@ bool Temp_File_Reads(const std::string& temp, std::string* feld, std::vector<Ein
 std::vector<std::string> Report_Of_Unsaved_Values() {
   const char* report = Get_Prefixed_Name(Report_File_Suffix);
   const std::string name = report != nullptr ? report : Report_File_Suffix;
-  const char* input = Get_Prefixed_Name(Input_File_Suffix);
   const std::string path = Host_Path(Input_File_Suffix);
   struct stat st;
   const bool saved_before = !path.empty() && ::stat(path.c_str(), &st) == 0;
   std::vector<std::string> lines{"Der Bericht " + name + " (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben"};
   if (saved_before) {
     lines.push_back("dieser Sitzung. Wurden sie geändert, gehört er nicht zur Eingabedatei"_cp);
-    lines.push_back(std::string(input != nullptr ? input : Input_File_Suffix) + ", die unverändert bleibt."_cp);
+    lines.push_back(Input_File_Name() + ", die unverändert bleibt."_cp);
     lines.push_back("Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."_cp);
   } else {
     lines.push_back("dieser Sitzung. Die Wand wurde nie gespeichert: zu ihm gehört keine"_cp);
@@ -89,11 +94,10 @@ void Say_Report_Of_Unsaved_Values() {
 // The box of an input file that cannot be read: the field in the sheet's words, the file and
 // the line, and the offer of a new wall. True when the person takes the new wall.
 bool Ask_Neue_Wand(const std::string& feld, int zeile) {
-  const char* name = Get_Prefixed_Name(Input_File_Suffix);
   Init_Message();
   Fill_Message("Lesefehler !!!");
   if (!feld.empty()) Fill_Message(("unlesbarer oder unzulässiger Wert: "_cp + feld).c_str());
-  std::string ort = std::string("Datei ") + (name != nullptr ? name : Input_File_Suffix);
+  std::string ort = "Datei " + Input_File_Name();
   if (zeile > 0) ort += ", Zeile " + std::to_string(zeile);
   Fill_Message(ort.c_str());
   Fill_Message("Neue Wand beginnen? Die Datei bleibt unverändert, bis gespeichert wird."_cp);
@@ -116,8 +120,7 @@ int Load_Wall_Input() {
     }
     if (r == 0) {
       // A refusal of a value only the file holds names its place in this file (by this name).
-      const char* name = Get_Prefixed_Name(Input_File_Suffix);
-      Set_Eingabedatei(&Kellerwand_Data, name != nullptr ? name : Input_File_Suffix);
+      Set_Eingabedatei(&Kellerwand_Data, Input_File_Name());
       return 1;
     }
     if (!Ask_Neue_Wand(feld, zeile)) return 0;
@@ -180,8 +183,7 @@ int Save_Wall_Input(const std::vector<std::string>& danach) {
   // The file on disk is now the one saved: its places stand for the values the wall holds (a
   // failed save above kept those of the file as opened, which is still there).
   Set_Eingabeorte(&Kellerwand_Data, std::move(orte));
-  const char* name = Get_Prefixed_Name(Input_File_Suffix);
-  Set_Eingabedatei(&Kellerwand_Data, name != nullptr ? name : Input_File_Suffix);
+  Set_Eingabedatei(&Kellerwand_Data, Input_File_Name());
   return 1;
 }
 

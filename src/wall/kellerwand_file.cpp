@@ -28,6 +28,7 @@
 #include <cctype>
 #include <cstdarg>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wall/error_boxes.h"
@@ -743,7 +744,7 @@ int Check_Kellerwand_Lesbar(FILE* file, std::string* feld, std::vector<EingabeOr
   if (file == nullptr) return 1;
   Kellerwand probe{};
   const bool ok = Read_Quiet(file, &probe);
-  if (ok && orte != nullptr && probe.Eingabeorte != nullptr) *orte = probe.Eingabeorte->orte;
+  if (ok && orte != nullptr && probe.Eingabeorte != nullptr) *orte = std::move(probe.Eingabeorte->orte);
   Reset_Kellerwand(&probe);
   if (!ok && feld) *feld = Feld_Im_Blatt(Get_Lesefehler_Feld());
   return ok ? 0 : 1;

@@ -28,24 +28,28 @@ const fs::path Sample_W1 = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" /
 // (29).
 std::string Sample() { return Read_File(Sample_W1); }
 
-// The text with line `zeile` (from 1) removed.
-std::string Ohne_Zeile(const std::string& text, int zeile) {
+// Where line `zeile` (from 1) of the text begins.
+std::size_t Zeilenanfang(const std::string& text, int zeile) {
   std::size_t a = 0;
   for (int n = 1; n < zeile; ++n) a = text.find('\n', a) + 1;
+  return a;
+}
+
+// The text with line `zeile` (from 1) removed.
+std::string Ohne_Zeile(const std::string& text, int zeile) {
+  const std::size_t a = Zeilenanfang(text, zeile);
   return text.substr(0, a) + text.substr(text.find('\n', a) + 1);
 }
 
 // The text with `neu` inserted as line `zeile` (from 1).
 std::string Mit_Zeile(const std::string& text, int zeile, const std::string& neu) {
-  std::size_t a = 0;
-  for (int n = 1; n < zeile; ++n) a = text.find('\n', a) + 1;
+  const std::size_t a = Zeilenanfang(text, zeile);
   return text.substr(0, a) + neu + "\n" + text.substr(a);
 }
 
 // Line `zeile` (from 1) of the text, without its line feed.
 std::string Zeile(const std::string& text, int zeile) {
-  std::size_t a = 0;
-  for (int n = 1; n < zeile; ++n) a = text.find('\n', a) + 1;
+  const std::size_t a = Zeilenanfang(text, zeile);
   return text.substr(a, text.find('\n', a) - a);
 }
 

@@ -336,9 +336,8 @@ TEST_F(CalculatedFileValues, ASoilSettingNoSheetShowsIsRefusedAndKeptAsRead) {
     Write_File(dir / "edited.INP", text);
     Kellerwand* w = Read_Wall(dir / "edited.INP");
     ASSERT_NE(w, nullptr);
-    const std::size_t version = text.find(" 1.270000  # Datenversionsnummer");
-    ASSERT_NE(version, std::string::npos);
-    const int v = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(version), '\n'));
+    const int v = Zeile_Der_Blockversion(text);
+    ASSERT_GT(v, 0);
     const std::string grund =
         c.grund + (c.stelle.zeile == 0 ? std::string()
                                        : " (nur in der Eingabedatei edited.INP zu ändern: Zeile "_cp +

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +92,15 @@ inline std::string Wert_In_Zeile(const std::string& text, int zeile, int wert) {
   for (int m = 0; m < wert; ++m)
     if (!(werte >> gefunden)) return "(none)";
   return gefunden;
+}
+
+// The line (from 1) of a wall file's text that holds the soil block's version line
+// " 1.270000  # Datenversionsnummer" (the block's line k is the file's line v + k); 0 when none
+// does.
+inline int Zeile_Der_Blockversion(const std::string& text) {
+  const std::size_t k = text.find(" 1.270000  # Datenversionsnummer");
+  if (k == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(k), '\n'));
 }
 
 // A stream holding the text, at its start (close with fclose).

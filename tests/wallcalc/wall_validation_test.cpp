@@ -428,14 +428,6 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
 
 // The default wall's slope record followed by a second slope segment (a berm of 0.5 m, then 1.0
 // m rising 0.5 m), which no sheet shows: the main sheet edits the one slope.
-// The line (from 1) of a wall file's text that holds the soil block's version line
-// " 1.270000  # Datenversionsnummer"; 0 when none does.
-int Zeile_Der_Blockversion(const std::string& text) {
-  const std::size_t k = text.find(" 1.270000  # Datenversionsnummer");
-  if (k == std::string::npos) return 0;
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(k), '\n'));
-}
-
 void Zweiter_Boeschungsabschnitt(Kellerwand* w) {
   Bodenprofil& p = w->Bodenprofil;
   p.boeschungen =
@@ -703,7 +695,7 @@ TEST_F(WallInputCheck, AValueOnlyTheFileHoldsIsNamedWhereTheFileHoldsIt) {
     EXPECT_EQ(Check_Kellerwand_Eingabe(gelesen, &grund), 1);
     const wall_test::Dateistelle s = wall_test::Genannte_Stelle(grund);
     EXPECT_EQ(s.datei, "W1_01.INP") << cp850::To_Utf8(grund);
-    const int v = Zeile_Der_Blockversion(text);
+    const int v = wall_test::Zeile_Der_Blockversion(text);
     EXPECT_EQ(std::to_string(s.zeile - v) + ". Zeile, " + std::to_string(s.wert) + ". Wert", f.stelle)
         << cp850::To_Utf8(grund);
     // The file holds the refused value there.
@@ -742,7 +734,7 @@ TEST_F(WallInputCheck, AValueTheFileDoesNotHoldHasNoPlace) {
     std::istringstream in(text);
     for (std::string x; std::getline(in, x);) l.push_back(x);
   }
-  const std::size_t erste = static_cast<std::size_t>(Zeile_Der_Blockversion(text)) + 1;  // 0-based
+  const std::size_t erste = static_cast<std::size_t>(wall_test::Zeile_Der_Blockversion(text)) + 1;  // 0-based
   ASSERT_EQ(l[erste].rfind(" 10 ", 0), 0u) << l[erste];
   l[erste].replace(0, 4, " 3 ");
   l.erase(l.begin() + static_cast<std::ptrdiff_t>(erste) + 3, l.begin() + static_cast<std::ptrdiff_t>(erste) + 10);
@@ -756,7 +748,7 @@ TEST_F(WallInputCheck, AValueTheFileDoesNotHoldHasNoPlace) {
   EXPECT_TRUE(endet(geaendert)) << cp850::To_Utf8(geaendert);
   // The control: the same length in the file is named at its place (item 3's length: the block's
   // line 4, its 3rd value).
-  const int v = Zeile_Der_Blockversion(text);
+  const int v = wall_test::Zeile_Der_Blockversion(text);
   const std::string lang = record_test::Replace_Token(text, v + 4, 3, "2.000000e+00");
   const wall_test::Dateistelle s = wall_test::Genannte_Stelle(grund_von(lang, [](Kellerwand*) {}));
   EXPECT_EQ(s.zeile, v + 4);
